@@ -1,0 +1,130 @@
+#include "core/Record.h"
+
+namespace rf {
+
+void Fields::real(std::string_view name, double& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x = v.isReal() ? v.real() : nan();
+  } else {
+    Value v(x);
+    value(name, v);
+  }
+}
+
+void Fields::u32(std::string_view name, std::uint32_t& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x = toU32(v.real(0));
+  } else {
+    Value v(static_cast<double>(x));
+    value(name, v);
+  }
+}
+
+void Fields::s32(std::string_view name, std::int32_t& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x = toS32(v.real(0));
+  } else {
+    Value v(static_cast<double>(x));
+    value(name, v);
+  }
+}
+
+void Fields::flag(std::string_view name, bool& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x = v.flag(false);
+  } else {
+    Value v(x);
+    value(name, v);
+  }
+}
+
+void Fields::text(std::string_view name, std::string& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x = v.text();
+  } else {
+    Value v(x);
+    value(name, v);
+  }
+}
+
+void Fields::texts(std::string_view name, std::vector<std::string>& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x.clear();
+    for (const auto& item : v.list()) x.push_back(item.text());
+  } else {
+    ValueList out(x.begin(), x.end());
+    Value v(std::move(out));
+    value(name, v);
+  }
+}
+
+void Fields::reals(std::string_view name, std::vector<double>& x) {
+  if (reading()) {
+    Value v;
+    value(name, v);
+    x.clear();
+    for (const auto& item : v.list()) x.push_back(item.real(nan()));
+  } else {
+    ValueList out(x.begin(), x.end());
+    Value v(std::move(out));
+    value(name, v);
+  }
+}
+
+RecordRegistry& RecordRegistry::instance() {
+  static RecordRegistry registry;
+  return registry;
+}
+
+void RecordRegistry::add(std::string alias, Factory make) { factories_[std::move(alias)] = std::move(make); }
+
+RecordPtr RecordRegistry::make(std::string_view alias) const {
+  auto it = factories_.find(alias);
+  return it == factories_.end() ? nullptr : it->second();
+}
+
+bool RecordRegistry::knows(std::string_view alias) const { return factories_.find(alias) != factories_.end(); }
+
+namespace {
+class MapWriter final : public Fields {
+ public:
+  bool reading() const override { return false; }
+  void value(std::string_view name, Value& v) override { out.set(name, v); }
+  Value out{ValueMap{}};
+};
+
+class MapReader final : public Fields {
+ public:
+  explicit MapReader(const Value& in) : in_(in) {}
+  bool reading() const override { return true; }
+  void value(std::string_view name, Value& v) override { v = in_.get(name); }
+
+ private:
+  const Value& in_;
+};
+}  // namespace
+
+Value fieldsOf(Record& record) {
+  MapWriter w;
+  record.describe(w);
+  return std::move(w.out);
+}
+
+void setFields(Record& record, const Value& map) {
+  MapReader r(map);
+  record.describe(r);
+}
+
+}  // namespace rf
