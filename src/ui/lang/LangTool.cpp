@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/services/AssetLoader.h"
+#include "engine/text/TextField.h"
 #include "ui/util/FontManager.h"
 
 namespace rf {
@@ -19,9 +20,18 @@ std::string trimmed(std::string_view s) {
   return std::string(s.substr(first, last - first + 1));
 }
 
-std::string withLineBreaks(std::string s) {
-  for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-  return s;
+std::string withLineBreaks(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
 }
 
 void announceReady() {
@@ -100,5 +110,24 @@ std::string LangTool::translateQuick(std::string_view key, bool toCaps, bool toF
   if (toFirstCaps) text = FontManager::sentenceCase(text);
   return text;
 }
+
+}  // namespace rf
+
+namespace rf {
+
+void LangTool::translate(std::string_view key, TextField& field, bool doTranslate, bool toCaps, bool toFirstCaps) {
+  if (gState == State::Unavailable) return;
+  std::string text = doTranslate ? lookup(key) : std::string(key);
+  if (text.empty()) {
+    log::warn("translation not found: " + std::string(key));
+    return;
+  }
+  if (toCaps) text = FontManager::toCaps(text);
+  if (toFirstCaps) text = FontManager::toFirstCaps(text);
+  field.setText(std::move(text));
+  initFont(field);
+}
+
+void LangTool::initFont(TextField& field) { FontManager::restoreDefaultFormat(field); }
 
 }  // namespace rf

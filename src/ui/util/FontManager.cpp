@@ -1,5 +1,9 @@
 #include "ui/util/FontManager.h"
 
+#include <map>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/text/TextField.h"
 #include "ui/util/TextCase.h"
 
 namespace rf {
@@ -32,6 +36,52 @@ std::string FontManager::toFirstCaps(std::string_view text) {
     start = end + 1;
   }
   return out;
+}
+
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+// The colour each recoloured field had in its format, until its next text.
+std::map<const TextField*, std::pair<std::weak_ptr<const void>, Rgb>>& defaultColors() {
+  static std::map<const TextField*, std::pair<std::weak_ptr<const void>, Rgb>> colors;
+  return colors;
+}
+
+}  // namespace
+
+void FontManager::toCapsTf(TextField& field) { field.setText(sentenceCase(field.text())); }
+
+void FontManager::setSpacingTf(TextField& field, double spacing) {
+  auto format = field.format();
+  format.letterSpacing = spacing;
+  field.setFormat(format);
+}
+
+void FontManager::setSpacingTfChildren(DisplayObjectContainer& clip) {
+  for (const auto& child : clip.children()) {
+    auto* inner = child->asContainer();
+    if (!inner) continue;
+    for (const auto& grandchild : inner->children()) {
+      if (auto* field = dynamic_cast<TextField*>(grandchild.get())) setSpacingTf(*field, 1);
+    }
+  }
+}
+
+void FontManager::setFontColor(TextField& field, Rgb color) {
+  auto& colors = defaultColors();
+  std::erase_if(colors, [](const auto& entry) { return entry.second.first.expired(); });
+  if (!colors.count(&field)) colors[&field] = {field.lifetimeToken(), field.textColor()};
+  field.setTextColor(color);
+}
+
+void FontManager::restoreDefaultFormat(TextField& field) {
+  auto& colors = defaultColors();
+  const auto it = colors.find(&field);
+  if (it == colors.end()) return;
+  if (!it->second.first.expired()) field.setTextColor(it->second.second);
+  colors.erase(it);
 }
 
 }  // namespace rf

@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/display/Geometry.h"
+
 namespace rf {
+
+class DisplayObjectContainer;
+class TextField;
 
 class FontManager {
  public:
@@ -16,6 +21,18 @@ class FontManager {
   static std::string toFirstCaps(std::string_view text);
   // First character upper case, all others lower case, placeholders included.
   static std::string sentenceCase(std::string_view text);
+
+  // Puts the field's text in sentence case (placeholders are not restored).
+  static void toCapsTf(TextField& field);
+  // Sets the letter spacing of the field's format; text written later keeps it.
+  static void setSpacingTf(TextField& field, double spacing = 1);
+  // Spacing 1 for every text field among the grandchildren of the clip.
+  static void setSpacingTfChildren(DisplayObjectContainer& clip);
+  // Colours the present text only: the next text written through the language table shows the
+  // field's own colour again.
+  static void setFontColor(TextField& field, Rgb color);
+  // Gives the field back the colour it had before setFontColor.
+  static void restoreDefaultFormat(TextField& field);
 };
 
 }  // namespace rf
