@@ -52,6 +52,15 @@ TEST_F(Records, TwoGainsBeforeTheViewShowsTheFirstCanPassTheCap) {
   EXPECT_EQ(u.xp, 34015);
 }
 
+TEST_F(Records, ATierWithoutACurveKeepsItsXp) {
+  UnitCard u;
+  u.tier = 5;  // a tile's stored defender carries its difficulty as its tier
+  u.xp = 300;
+  u.increaseXP(10);
+  EXPECT_EQ(u.xp, 310);
+  EXPECT_EQ(u.getLevel(), 1);
+}
+
 TEST_F(Records, LevelUpIsMarkedWhenTheLevelRises) {
   UnitCard u;
   u.tier = 1;
