@@ -1,0 +1,35 @@
+#pragma once
+// Analytics for tests: every event as one line of text, in order.
+#include <string>
+#include <vector>
+
+#include "engine/services/Analytics.h"
+
+namespace rf {
+
+class FakeAnalytics final : public Analytics {
+ public:
+  bool isSupported = true;
+  std::string userId;
+  std::vector<std::string> events;  // "design:ID:VALUE", "business:...", "progression:..."
+
+  bool supported() const override { return isSupported; }
+  bool start(const std::string& build, const std::string&, const std::string&) override {
+    events.push_back("start:" + build);
+    return isSupported;
+  }
+  void setUserId(const std::string& id) override { userId = id; }
+  void design(const std::string& id, double value) override {
+    events.push_back("design:" + id + ":" + std::to_string(value));
+  }
+  void business(const std::string& currency, int amount, const std::string& type, const std::string& id) override {
+    events.push_back("business:" + currency + ":" + std::to_string(amount) + ":" + type + ":" + id);
+  }
+  void progression(ProgressionStatus status, const std::string& p, int score) override {
+    static constexpr const char* kNames[] = {"start", "complete", "fail"};
+    events.push_back(std::string("progression:") + kNames[static_cast<int>(status)] + ":" + p + ":" +
+                     std::to_string(score));
+  }
+};
+
+}  // namespace rf

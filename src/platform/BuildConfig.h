@@ -1,0 +1,13 @@
+#pragma once
+// The settings this build was configured with, and where its assets are.
+#include <string>
+
+#include "engine/services/BuildSettings.h"
+
+namespace rf {
+
+BuildSettings buildSettings();
+// The assets folder: beside the program's bin/ folder, else where the build put it.
+std::string assetsFolder();
+
+}  // namespace rf

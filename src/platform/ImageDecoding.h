@@ -1,0 +1,18 @@
+#pragma once
+// PNG and JPEG bytes to premultiplied pixels. Safe to call from any thread.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/services/PixelImage.h"
+
+namespace rf {
+
+// False with the reason in `error` when the bytes are not a picture this build can read.
+bool decodePicture(const std::vector<std::uint8_t>& bytes, PixelImage& out, std::string& error);
+// Multiplies colour by alpha in place (straight to premultiplied).
+void premultiply(PixelImage& image);
+// Writes premultiplied pixels as a PNG file (for screenshots); false on failure.
+bool writePng(const PixelImage& image, const std::string& path, std::string& error);
+
+}  // namespace rf
