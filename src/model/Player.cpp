@@ -64,19 +64,23 @@ bool contains(const std::vector<std::string>& list, std::string_view s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-}  // namespace
-
-std::uint32_t* Player::levelField(std::string_view composedName) {
+const LevelName* levelName(std::string_view composedName) {
   for (const auto& n : LEVEL_NAMES) {
-    if (composedName == n.name) return &(this->*n.field);
+    if (composedName == n.name) return &n;
   }
   return nullptr;
 }
 
+}  // namespace
+
+std::uint32_t* Player::levelField(std::string_view composedName) {
+  const LevelName* n = levelName(composedName);
+  return n ? &(this->*n->field) : nullptr;
+}
+
 std::uint32_t Player::level(std::string_view composedName) const {
-  auto* self = const_cast<Player*>(this);
-  const std::uint32_t* p = self->levelField(composedName);
-  return p ? *p : 0;
+  const LevelName* n = levelName(composedName);
+  return n ? this->*n->field : 0;
 }
 
 bool Player::setLevel(std::string_view composedName, std::uint32_t value) {

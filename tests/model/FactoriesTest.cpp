@@ -61,9 +61,11 @@ TEST_F(Factories, ARestoredCardKeepsNoProfession) {
   script({0.0, 0.0, 0.0, 0.0});
   auto restored = std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1, -1, false, true));
   EXPECT_EQ(restored->profession, "Z_DEFAULT");
-  script({0.5, 0.0, 0.0, valueFor(2, 4), 0.0});  // rare roll fails, viking, profession SHAMAN
+  script({0.5, 0.0, valueFor(199, 1000), valueFor(2, 4), 0.0});  // not rare, viking, roll 199, SHAMAN
   auto fresh = std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1));
   EXPECT_EQ(fresh->profession, "SHAMAN");
+  script({0.5, 0.0, valueFor(200, 1000), 0.0, 0.0});  // roll 200: no profession
+  EXPECT_EQ(std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1))->profession, "Z_DEFAULT");
 }
 
 TEST_F(Factories, GendersFollowProfessionAndTier) {

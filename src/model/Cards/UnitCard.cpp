@@ -20,8 +20,9 @@ void UnitCard::increaseXP(double val) {
   const double before = getLevel();
   xp += val;
   const double cap = LevelManager::getVikingMaxXP(toS32(tier));
-  // The cap holds only while no change waits to be shown, so a card can end above it.
-  if (xp > cap && !updateXP) {
+  // The cap holds only while no change waits to be shown, so a card can end above it. A tier
+  // without a curve has no cap (rather than a cap of 0 that would wipe the XP).
+  if (cap > 0 && xp > cap && !updateXP) {
     xp = cap;
   } else {
     updateXP = true;
