@@ -71,8 +71,9 @@ class ImageCache {
     std::shared_ptr<BitmapLoader> loader;
   };
 
+  // Never destroyed: pictures must not outlive the engine's own process-wide state at exit.
   static State& state() {
-    static State s;
+    static State& s = *new State;
     return s;
   }
 
