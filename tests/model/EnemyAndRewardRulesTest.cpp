@@ -28,6 +28,7 @@ class EnemyRules : public ModelTest {
 
 std::vector<double> levels(const std::vector<std::shared_ptr<UnitCard>>& units) {
   std::vector<double> out;
+  out.reserve(units.size());
   for (const auto& u : units) out.push_back(u->getLevel());
   return out;
 }

@@ -17,7 +17,7 @@ namespace {
 using test::ModelTest;
 
 std::shared_ptr<UnitCard> viking(double tier, double level, std::string profession = "Z_DEFAULT",
-                                 std::string tribe = "UNIT1") {
+                                 const std::string& tribe = "UNIT1") {
   auto u = GAMERULES::getUnit(tribe, tier);
   u->profession = std::move(profession);
   // A little above the enemy XP of the level, which can fall a few points short of it.

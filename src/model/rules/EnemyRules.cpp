@@ -150,7 +150,11 @@ std::shared_ptr<Player> EnemyRules::getCaptain(double boardID, double difficulty
   }
   double mastery = roundHalfUp((difficulty + 1) / 2) * b + 1;
   if (mastery > GAMERULES::MASTERY_LEVEL_MAX) mastery = GAMERULES::MASTERY_LEVEL_MAX;
-  for (const auto& k : GAMERULES::MASTERY_LIST) hero->setLevel("mastery" + tribe + "_" + k, toU32(mastery));
+  for (const auto& k : GAMERULES::MASTERY_LIST) {
+    std::string name = "mastery";
+    name.append(tribe).append("_").append(k);
+    hero->setLevel(name, toU32(mastery));
+  }
 
   const std::uint32_t upgradeTop = GAMERULES::UPGRADE_LEVEL_MAX;
   const std::uint32_t trainingTop = GAMERULES::TRAINING_MAX;
