@@ -4,9 +4,9 @@
 // stage.
 #include <string>
 
-namespace rf {
+#include "engine/display/DisplayEvents.h"
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+namespace rf {
 
 class InputSink {
  public:
@@ -15,7 +15,7 @@ class InputSink {
   virtual void pointerMove(double x, double y) = 0;
   virtual void pointerUp(double x, double y) = 0;
   // A pinch step: the scale changes by `factor` about the focus point.
-  virtual void pinch(double factor, double focusX, double focusY) = 0;
+  virtual void pinch(double factor, double focusX, double focusY, PinchPhase phase) = 0;
   virtual void key(Key key) = 0;
   virtual void text(const std::string& utf8) = 0;
 };

@@ -13,7 +13,7 @@ constexpr KeyMap kKeys[] = {
     {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},      {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},       {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},       {SDLK_TAB, Key::Tab},
+    {SDLK_END, Key::End},
 };
 constexpr double kMinPinchDistance = 1;  // stage units; closer fingers give no steady factor
 }  // namespace
@@ -52,7 +52,10 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return true;
       double steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-      sink_.pinch(std::pow(kWheelStep, steps), mouseX_, mouseY_);
+      // Each notch is a whole pinch of one step.
+      sink_.pinch(1, mouseX_, mouseY_, PinchPhase::Begin);
+      sink_.pinch(std::pow(kWheelStep, steps), mouseX_, mouseY_, PinchPhase::Update);
+      sink_.pinch(1, mouseX_, mouseY_, PinchPhase::End);
       return true;
     }
     case SDL_FINGERDOWN:
@@ -94,6 +97,7 @@ void SdlInput::fingerDown(const SDL_TouchFingerEvent& f) {
     pinching_ = true;
     const Finger& first = slot == &fingers_[0] ? fingers_[1] : fingers_[0];
     sink_.pointerUp(first.x, first.y);
+    sink_.pinch(1, (fingers_[0].x + fingers_[1].x) / 2, (fingers_[0].y + fingers_[1].y) / 2, PinchPhase::Begin);
   }
 }
 
@@ -106,7 +110,8 @@ void SdlInput::fingerMove(const SDL_TouchFingerEvent& f) {
       if (!fingers_[0].down || !fingers_[1].down) return;  // one finger left of a pinch moves nothing
       double after = distance(fingers_[0], fingers_[1]);
       if (before >= kMinPinchDistance && after >= kMinPinchDistance) {
-        sink_.pinch(after / before, (fingers_[0].x + fingers_[1].x) / 2, (fingers_[0].y + fingers_[1].y) / 2);
+        sink_.pinch(after / before, (fingers_[0].x + fingers_[1].x) / 2, (fingers_[0].y + fingers_[1].y) / 2,
+                    PinchPhase::Update);
       }
     } else {
       sink_.pointerMove(finger.x, finger.y);
@@ -120,9 +125,13 @@ void SdlInput::fingerUp(const SDL_TouchFingerEvent& f) {
     if (!finger.down || finger.id != f.fingerId) continue;
     finger.down = false;
     fingerToStage(f.x, f.y, finger.x, finger.y);
-    if (!pinching_) sink_.pointerUp(finger.x, finger.y);
-    // The pinch lasts until both fingers are off.
-    if (!fingers_[0].down && !fingers_[1].down) pinching_ = false;
+    if (!pinching_) {
+      sink_.pointerUp(finger.x, finger.y);
+    } else if (!fingers_[0].down && !fingers_[1].down) {
+      // The pinch lasts until both fingers are off.
+      pinching_ = false;
+      sink_.pinch(1, finger.x, finger.y, PinchPhase::End);
+    }
     return;
   }
 }

@@ -12,7 +12,11 @@ struct Recorder final : InputSink {
   void pointerDown(double x, double y) override { log << "down " << x << "," << y << ";"; }
   void pointerMove(double x, double y) override { log << "move " << x << "," << y << ";"; }
   void pointerUp(double x, double y) override { log << "up " << x << "," << y << ";"; }
-  void pinch(double f, double x, double y) override { log << "pinch " << f << "@" << x << "," << y << ";"; }
+  void pinch(double f, double x, double y, PinchPhase phase) override {
+    if (phase == PinchPhase::Begin) log << "begin;";
+    if (phase == PinchPhase::Update) log << "pinch " << f << "@" << x << "," << y << ";";
+    if (phase == PinchPhase::End) log << "end;";
+  }
   void key(Key k) override { log << "key " << static_cast<int>(k) << ";"; }
   void text(const std::string& t) override { log << "text " << t << ";"; }
 };
@@ -82,7 +86,7 @@ TEST_F(Input, MouseAndKeysInStageUnits) {
       {"enter and backspace", {keyDown(SDLK_RETURN), keyDown(SDLK_BACKSPACE)}, "key 1;key 2;"},
       {"other keys are not input", {keyDown(SDLK_a)}, ""},
       {"the wheel pinches at the mouse", {mouse(SDL_MOUSEMOTION, 480, 300), wheel(1), wheel(-2)},
-       "move 640,360;pinch 1.1@640,360;pinch 0.826446@640,360;"},
+       "move 640,360;begin;pinch 1.1@640,360;end;begin;pinch 0.826446@640,360;end;"},
   };
   for (auto& c : cases) {
     Recorder r;
@@ -106,9 +110,9 @@ TEST_F(Input, TwoFingersPinchAboutTheirMiddle) {
                          finger(SDL_FINGERUP, 1, 0.125f, 0.5f), finger(SDL_FINGERMOTION, 2, 0.9f, 0.5f),
                          finger(SDL_FINGERUP, 2, 0.9f, 0.5f), finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
   EXPECT_EQ(got,
-            "down 320,360;up 320,360;"            // the second finger lifts the pointer where it was
+            "down 320,360;up 320,360;begin;"     // the second finger lifts the pointer where it was
             "pinch 1.25@560,360;pinch 1.2@640,360;"  // 640 -> 800 -> 960 units apart
-            "down 640,360;");                     // after both are off, a new touch is a press
+            "end;down 640,360;");                     // after both are off, a new touch is a press
 }
 
 }  // namespace
