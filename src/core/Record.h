@@ -72,7 +72,12 @@ class Fields {
       }
     } else {
       ValueList out;
-      for (const auto& p : list) out.emplace_back(p ? Value(RecordPtr(p)) : Value());
+      out.reserve(list.size());
+      for (const auto& p : list) {
+        Value item;
+        if (p) item = Value(RecordPtr(p));
+        out.push_back(std::move(item));
+      }
       Value v(std::move(out));
       value(name, v);
     }

@@ -1,0 +1,19 @@
+# The game server: its libraries, the runefell-server program, the fuzz driver and the load benchmark.
+find_package(Boost 1.81 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(Threads REQUIRED)
+
+# main() lives beside the library but not in it.
+get_target_property(server_sources runefell_server SOURCES)
+list(FILTER server_sources EXCLUDE REGEX "/src/server/main/")
+set_property(TARGET runefell_server PROPERTY SOURCES ${server_sources})
+target_link_libraries(runefell_server PUBLIC Boost::headers SQLiteCpp Threads::Threads)
+
+add_executable(runefell-server ${CMAKE_SOURCE_DIR}/src/server/main/ServerMain.cpp)
+target_link_libraries(runefell-server PRIVATE runefell_server CLI11::CLI11 spdlog::spdlog)
+
+if(TARGET runefell-tests-server)
+  add_dependencies(runefell-tests-server runefell-server)
+endif()

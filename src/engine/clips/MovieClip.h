@@ -1,0 +1,65 @@
+#pragma once
+// A designed clip: a sprite whose children and frames come from a symbol of the clip library.
+// Named children are made once and keep their identity across frames; a child outside its
+// frames is only taken off the list. Frame numbers count from 1 and clamp to the clip's range;
+// an unknown label throws ClipError. A playing clip steps at its own frame rate by clock time.
+// Frame scripts and the symbol's frame events run whenever a frame is entered.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clips/ClipSymbol.h"
+#include "engine/display/Sprite.h"
+
+namespace rf {
+
+class MovieClip : public Sprite {
+ public:
+  // An empty clip of one frame, or (when the library is making a registered class) that symbol.
+  MovieClip();
+  // Built from the named symbol of the current library.
+  explicit MovieClip(std::string_view symbol);
+  explicit MovieClip(std::shared_ptr<const ClipSymbol> symbol);
+  ~MovieClip() override;
+
+  const std::string& symbolName() const;
+  double fps() const { return symbol_->fps; }
+  int currentFrame() const { return current_; }
+  int totalFrames() const { return symbol_->frames; }
+  // The label of the current frame or the last labelled frame before it; empty if none.
+  std::string currentLabel() const;
+  const std::vector<std::pair<std::string, int>>& labels() const { return symbol_->labels; }
+  bool hasLabel(std::string_view label) const;
+  int frameOf(std::string_view label) const;  // throws ClipError
+
+  void gotoAndStop(int frame);
+  void gotoAndStop(std::string_view label);
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(std::string_view label);
+  void play();
+  void stop();
+  void nextFrame();  // stops; stays on the last frame at the end
+  void prevFrame();
+  bool isPlaying() const { return playing_; }
+
+  // Runs on entering `frame` (replacing an earlier script for it).
+  void addFrameScript(int frame, std::function<void()> script);
+
+ private:
+  void build(std::shared_ptr<const ClipSymbol> symbol);
+  void showFrame(int frame, bool force);
+  void tick();
+
+  std::shared_ptr<const ClipSymbol> symbol_;
+  std::vector<std::shared_ptr<DisplayObject>> designed_;  // one per child of the symbol
+  std::vector<bool> timelineRemoved_;  // taken off by the timeline (not by code)
+  std::map<int, std::function<void()>> scripts_;
+  int current_ = 0;
+  bool playing_ = false;
+  double carry_ = 0;  // ms towards the next frame
+};
+
+}  // namespace rf

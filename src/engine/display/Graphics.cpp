@@ -1,0 +1,271 @@
+#include "engine/display/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rf {
+
+namespace {
+
+constexpr double kCurveStep = 3.0;  // units of curve length per flattened segment
+constexpr int kMaxCurveSegments = 48;
+constexpr int kMinCurveSegments = 4;
+
+double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+int segmentsFor(double length) {
+  return std::clamp(static_cast<int>(std::ceil(length / kCurveStep)), kMinCurveSegments, kMaxCurveSegments);
+}
+
+// Quadratic curve points after `from`, ending exactly on `to`.
+void flattenQuad(Point from, Point control, Point to, std::vector<Point>& out) {
+  const int n = segmentsFor(distance(from, control) + distance(control, to));
+  for (int i = 1; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n, u = 1 - t;
+    if (i == n) {
+      out.push_back(to);
+    } else {
+      out.push_back({u * u * from.x + 2 * u * t * control.x + t * t * to.x,
+                     u * u * from.y + 2 * u * t * control.y + t * t * to.y});
+    }
+  }
+}
+
+void ellipseContour(double cx, double cy, double rx, double ry, std::vector<Point>& out) {
+  const int n = segmentsFor(2 * std::numbers::pi * std::max(std::abs(rx), std::abs(ry))) * 2;
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * std::numbers::pi * i / n;
+    out.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+  }
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+struct Edge {
+  Point a, b;  // a.y < b.y
+  double xAt(double y) const { return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); }
+};
+
+}  // namespace
+
+void Graphics::changed() {
+  stale_ = true;
+  if (onChange_) onChange_();
+}
+
+void Graphics::clear() {
+  pieces_.clear();
+  fill_ = stroke_ = -1;
+  fillOpen_ = strokeOpen_ = false;
+  cursor_ = {};
+  changed();
+}
+
+void Graphics::beginFill(Rgb color, double alpha) {
+  pieces_.push_back({false, 0, color, alpha, {}});
+  fill_ = static_cast<int>(pieces_.size()) - 1;
+  fillOpen_ = false;
+}
+
+void Graphics::endFill() {
+  fill_ = -1;
+  fillOpen_ = false;
+}
+
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) {
+  strokeOpen_ = false;
+  if (!(thickness > 0)) {
+    stroke_ = -1;
+    return;
+  }
+  pieces_.push_back({true, thickness, color, alpha, {}});
+  stroke_ = static_cast<int>(pieces_.size()) - 1;
+}
+
+void Graphics::moveCursor(Point p) {
+  cursor_ = p;
+  fillOpen_ = strokeOpen_ = false;
+}
+
+void Graphics::moveTo(double x, double y) { moveCursor({x, y}); }
+
+void Graphics::extend(Point p) {
+  auto grow = [&](int index, bool& open) {
+    if (index < 0) return;
+    auto& contours = pieces_[static_cast<std::size_t>(index)].contours;
+    if (!open) contours.push_back({cursor_});
+    open = true;
+    contours.back().push_back(p);
+  };
+  grow(fill_, fillOpen_);
+  grow(stroke_, strokeOpen_);
+  cursor_ = p;
+}
+
+void Graphics::lineTo(double x, double y) {
+  extend({x, y});
+  changed();
+}
+
+void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+  std::vector<Point> pts;
+  flattenQuad(cursor_, {cx, cy}, {ax, ay}, pts);
+  for (Point p : pts) extend(p);
+  changed();
+}
+
+void Graphics::addClosed(const Contour& c) {
+  if (c.empty()) return;
+  moveCursor(c.front());
+  for (std::size_t i = 1; i < c.size(); ++i) extend(c[i]);
+  extend(c.front());
+  moveCursor(c.front());
+  changed();
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+  addClosed({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
+  if (eh < 0) eh = ew;
+  const double rx = std::min(std::abs(ew) / 2, std::abs(w) / 2), ry = std::min(std::abs(eh) / 2, std::abs(h) / 2);
+  if (rx <= 0 || ry <= 0) return drawRect(x, y, w, h);
+  // Each corner is one quadratic curve with its control point on the corner.
+  const double r = x + w, b = y + h;
+  Contour c{{x + rx, y}, {r - rx, y}};
+  flattenQuad({r - rx, y}, {r, y}, {r, y + ry}, c);
+  c.push_back({r, b - ry});
+  flattenQuad({r, b - ry}, {r, b}, {r - rx, b}, c);
+  c.push_back({x + rx, b});
+  flattenQuad({x + rx, b}, {x, b}, {x, b - ry}, c);
+  c.push_back({x, y + ry});
+  flattenQuad({x, y + ry}, {x, y}, {x + rx, y}, c);
+  c.pop_back();  // back at the start
+  addClosed(c);
+}
+
+void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+  Contour c;
+  ellipseContour(x + w / 2, y + h / 2, w / 2, h / 2, c);
+  addClosed(c);
+}
+
+std::optional<Rect> Graphics::bounds() const {
+  std::optional<Rect> box;
+  for (const Piece& piece : pieces_) {
+    const double pad = piece.stroke ? piece.thickness / 2 : 0;
+    for (const Contour& c : piece.contours) {
+      for (Point p : c) {
+        const Rect r{p.x - pad, p.y - pad, 2 * pad, 2 * pad};
+        box = box ? box->united(r) : r;
+      }
+    }
+  }
+  return box;
+}
+
+bool Graphics::hit(Point p) const {
+  for (const Piece& piece : pieces_) {
+    if (piece.stroke) {
+      for (const Contour& c : piece.contours) {
+        for (std::size_t i = 1; i < c.size(); ++i) {
+          if (distanceToSegment(p, c[i - 1], c[i]) <= piece.thickness / 2) return true;
+        }
+      }
+      continue;
+    }
+    bool inside = false;  // even-odd over all contours of the fill
+    for (const Contour& c : piece.contours) {
+      for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+        if ((c[i].y > p.y) != (c[j].y > p.y) &&
+            p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x) {
+          inside = !inside;
+        }
+      }
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
+const std::vector<ShapeVertex>& Graphics::triangles() const {
+  if (stale_) tessellate();
+  return triangles_;
+}
+
+void Graphics::tessellate() const {
+  triangles_.clear();
+  stale_ = false;
+  for (const Piece& piece : pieces_) {
+    const auto r = static_cast<float>(redOf(piece.color)), g = static_cast<float>(greenOf(piece.color)),
+               b = static_cast<float>(blueOf(piece.color)), a = static_cast<float>(piece.alpha);
+    auto emit = [&](Point p) {
+      triangles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a});
+    };
+    if (piece.stroke) {
+      // Each segment becomes a band with square ends, which also fills the joins.
+      const double h = piece.thickness / 2;
+      for (const Contour& c : piece.contours) {
+        for (std::size_t i = 1; i < c.size(); ++i) {
+          const Point p0 = c[i - 1], p1 = c[i];
+          const double len = distance(p0, p1);
+          if (len == 0) continue;
+          const double ux = (p1.x - p0.x) / len * h, uy = (p1.y - p0.y) / len * h;
+          const Point q0{p0.x - ux - uy, p0.y - uy + ux}, q1{p1.x + ux - uy, p1.y + uy + ux},
+              q2{p1.x + ux + uy, p1.y + uy - ux}, q3{p0.x - ux + uy, p0.y - uy - ux};
+          emit(q0), emit(q1), emit(q2), emit(q0), emit(q2), emit(q3);
+        }
+      }
+      continue;
+    }
+    // Even-odd fill by horizontal slabs: between two successive event heights, the edges that
+    // cross the slab pair up left to right into trapezoids.
+    std::vector<Edge> edges;
+    std::vector<double> ys;
+    for (const Contour& c : piece.contours) {
+      for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+        Point a = c[j], bb = c[i];
+        ys.push_back(a.y);
+        if (a.y == bb.y) continue;
+        if (a.y > bb.y) std::swap(a, bb);
+        edges.push_back({a, bb});
+      }
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {  // crossings split slabs too
+      for (std::size_t j = i + 1; j < edges.size(); ++j) {
+        const Edge &e = edges[i], &f = edges[j];
+        const double lo = std::max(e.a.y, f.a.y), hi = std::min(e.b.y, f.b.y);
+        if (!(lo < hi)) continue;
+        const double d0 = e.xAt(lo) - f.xAt(lo), d1 = e.xAt(hi) - f.xAt(hi);
+        if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) ys.push_back(lo + (hi - lo) * d0 / (d0 - d1));
+      }
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<std::pair<double, const Edge*>> cross;
+    for (std::size_t s = 1; s < ys.size(); ++s) {
+      const double y0 = ys[s - 1], y1 = ys[s], mid = (y0 + y1) / 2;
+      cross.clear();
+      for (const Edge& e : edges) {
+        if (e.a.y <= y0 && e.b.y >= y1) cross.emplace_back(e.xAt(mid), &e);
+      }
+      std::sort(cross.begin(), cross.end(), [](const auto& l, const auto& rr) { return l.first < rr.first; });
+      for (std::size_t k = 0; k + 1 < cross.size(); k += 2) {
+        const Edge &l = *cross[k].second, &rr = *cross[k + 1].second;
+        const Point p0{l.xAt(y0), y0}, p1{rr.xAt(y0), y0}, p2{rr.xAt(y1), y1}, p3{l.xAt(y1), y1};
+        emit(p0), emit(p1), emit(p2), emit(p0), emit(p2), emit(p3);
+      }
+    }
+  }
+}
+
+}  // namespace rf

@@ -1,0 +1,102 @@
+#include "engine/render/RenderBuilder.h"
+
+#include <algorithm>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace rf {
+
+namespace {
+RenderCommand marker(RenderOp op, std::uint32_t first = 0) {
+  RenderCommand c;
+  c.op = op;
+  c.first = first;
+  return c;
+}
+}  // namespace
+
+void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const Matrix& base) {
+  list_.clear();
+  list_.viewport = viewport;
+  Image::takeReleased(list_.releasedTextures);
+  // `root` lands at `base`; masks elsewhere in its tree are placed through the tree's root.
+  rootToTarget_ = base * root.concatenatedMatrix().inverted();
+  draw(root, base * root.transform().inverted(), ColorTransform{});
+}
+
+void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent, const ColorTransform& parentColor) {
+  if (!object.visible() || object.isMask()) return;
+  const_cast<DisplayObject&>(object).clearDirty();
+  const ColorTransform color = parentColor * object.ownColor();
+  if (color.alphaMul <= 0) return;
+  const Matrix m = parent * object.transform();
+  const auto& mask = object.mask();
+  std::size_t maskAt = 0;
+  if (mask) {
+    maskAt = list_.commands.size();
+    list_.commands.push_back(marker(RenderOp::BeginMask));
+    const Matrix maskParent =
+        mask->parent() ? rootToTarget_ * mask->parent()->concatenatedMatrix() : parent;
+    drawMask(*mask, maskParent);
+    list_.commands.push_back(marker(RenderOp::EndMaskContent));
+  }
+  object.renderContent(*this, m, color);
+  if (const auto* container = object.asContainer()) {
+    for (const auto& child : container->children()) draw(*child, m, color);
+  }
+  if (mask) {
+    list_.commands.push_back(marker(RenderOp::EndMask, static_cast<std::uint32_t>(maskAt)));
+  }
+}
+
+// A mask paints its coverage: its own visibility, alpha and colours do not matter.
+void RenderBuilder::drawMask(const DisplayObject& object, const Matrix& parent) {
+  const_cast<DisplayObject&>(object).clearDirty();
+  const Matrix m = parent * object.transform();
+  object.renderContent(*this, m, ColorTransform{});
+  if (const auto* container = object.asContainer()) {
+    for (const auto& child : container->children()) {
+      if (child->visible()) drawMask(*child, m);
+    }
+  }
+}
+
+void RenderBuilder::quad(const Image& image, const Matrix& m, const Rect& dst, const Rect& src,
+                         const ColorTransform& c, bool smooth) {
+  if (!m.mapRect(dst).intersects(list_.viewport)) return;
+  RenderCommand& q = list_.commands.emplace_back();
+  q.op = RenderOp::Quad;
+  q.smooth = smooth;
+  q.image = &image;
+  q.transform = m;
+  q.dst = dst;
+  q.src = src;
+  q.color = c;
+}
+
+void RenderBuilder::triangles(const std::vector<ShapeVertex>& local, const Matrix& m, const ColorTransform& c) {
+  if (local.empty()) return;
+  const std::size_t first = list_.vertices.size();
+  float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;
+  for (const ShapeVertex& v : local) {
+    const Point p = m.apply({v.x, v.y});
+    const auto px = static_cast<float>(p.x), py = static_cast<float>(p.y);
+    l = std::min(l, px), t = std::min(t, py), r = std::max(r, px), b = std::max(b, py);
+    const double a = std::clamp(v.a * c.alphaMul, 0.0, 1.0);
+    auto channel = [&](double s, double mul, double add) {
+      return static_cast<float>(std::clamp(s * mul + add, 0.0, 1.0) * a);
+    };
+    list_.vertices.push_back({px, py, channel(v.r, c.redMul, c.redAdd), channel(v.g, c.greenMul, c.greenAdd),
+                              channel(v.b, c.blueMul, c.blueAdd), static_cast<float>(a)});
+  }
+  if (!Rect::fromEdges(l, t, r, b).intersects(list_.viewport)) {
+    list_.vertices.resize(first);
+    return;
+  }
+  RenderCommand& cmd = list_.commands.emplace_back();
+  cmd.op = RenderOp::Triangles;
+  cmd.first = static_cast<std::uint32_t>(first);
+  cmd.count = static_cast<std::uint32_t>(list_.vertices.size() - first);
+}
+
+}  // namespace rf

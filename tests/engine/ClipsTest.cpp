@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/clips/MovieClip.h"
+#include "engine/display/Bitmap.h"
+#include "engine/text/TextField.h"
+
+namespace rf {
+namespace {
+
+constexpr const char* kCard = R"({
+  "fps": 20,
+  "labels": {"idle": 1, "hit": 3, "dead": 5},
+  "events": {"4": {"type": "HALFWAY", "bubbles": true}},
+  "children": [
+    {"name": "bg", "kind": "bitmap", "image": "card/bg.png", "x": 2, "y": 3},
+    {"name": "title", "kind": "text", "text": "Ragnar", "size": 20, "color": "#ffffff", "width": 80, "height": 24},
+    {"name": "flash", "kind": "shape", "rect": [0, 0, 10, 10], "fill": "#ff0000", "frames": [3, 4],
+     "keys": [{"frame": 3, "alpha": 1, "tween": true}, {"frame": 4, "alpha": 0.5}]},
+    {"name": "badge", "kind": "clip", "symbol": "Badge", "x": 40}
+  ]
+})";
+
+constexpr const char* kBadge = R"({"class": "BadgeView", "frameCount": 2,
+  "children": [{"name": "dot", "kind": "shape", "circle": [0, 0, 4], "fill": "#00ff00"}]})";
+
+class BadgeView : public MovieClip {
+ public:
+  int built = 1;
+};
+
+struct Clips : EngineFixture {
+  Clips() {
+    images.add("card/bg.png", Image::create(100, 140));
+    engine.clips().addSymbol("Card", kCard);
+    engine.clips().addSymbol("Badge", kBadge);
+    engine.clips().registerClass<BadgeView>("BadgeView");
+  }
+};
+
+TEST_F(Clips, BuildsNamedChildrenAndNestedClassesFromData) {
+  MovieClip card("Card");
+  EXPECT_EQ(card.totalFrames(), 5);
+  EXPECT_DOUBLE_EQ(card.child<Bitmap>("bg").x(), 2);
+  EXPECT_EQ(card.child<TextField>("title").text(), "Ragnar");
+  auto& badge = card.child<BadgeView>("badge");  // made as its registered class
+  EXPECT_EQ(badge.built, 1);
+  EXPECT_EQ(badge.totalFrames(), 2);
+  EXPECT_NO_THROW(badge.child("dot"));
+  EXPECT_EQ(card.getChildByName("flash"), nullptr);  // not on frame 1
+  EXPECT_THROW(card.child("titel"), MissingChild);
+}
+
+TEST_F(Clips, FramesByLabelAndNumberClampAndChildrenPersist) {
+  MovieClip card("Card");
+  auto& title = card.child<TextField>("title");
+  title.setText("changed by code");
+  struct Case {
+    int go, shown;
+    const char* label;
+  } cases[] = {{0, 1, "idle"}, {-3, 1, "idle"}, {3, 3, "hit"}, {4, 4, "hit"}, {99, 5, "dead"}};
+  for (const Case& c : cases) {
+    card.gotoAndStop(c.go);
+    EXPECT_EQ(card.currentFrame(), c.shown) << c.go;
+    EXPECT_EQ(card.currentLabel(), c.label) << c.go;
+  }
+  card.gotoAndStop("hit");
+  auto* flash = card.getChildByName("flash");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_DOUBLE_EQ(flash->alpha(), 1);
+  EXPECT_LT(card.getChildIndex(flash), card.getChildIndex(card.getChildByName("badge")));  // designed order
+  card.gotoAndStop(4);
+  EXPECT_DOUBLE_EQ(flash->alpha(), 0.5);
+  card.gotoAndStop(5);
+  EXPECT_EQ(card.getChildByName("flash"), nullptr);
+  card.gotoAndStop(3);
+  EXPECT_EQ(card.getChildByName("flash"), flash);  // the same object again
+  EXPECT_EQ(&card.child<TextField>("title"), &title);
+  EXPECT_EQ(title.text(), "changed by code");
+  EXPECT_THROW(card.gotoAndStop("missing"), ClipError);
+}
+
+TEST_F(Clips, PlaysAtItsOwnRateAndSendsFrameEvents) {
+  auto card = std::make_shared<MovieClip>("Card");
+  std::vector<int> halfway;
+  card->on("HALFWAY", card.get(), "t", [&](Event&) { halfway.push_back(card->currentFrame()); });
+  card->play();
+  run(105);  // 20 fps: two frames
+  EXPECT_EQ(card->currentFrame(), 3);
+  run(200);  // four more, wrapping round after frame 5
+  EXPECT_EQ(card->currentFrame(), 2);
+  EXPECT_EQ(halfway, (std::vector<int>{4}));
+  card->stop();
+  run(200);
+  EXPECT_EQ(card->currentFrame(), 2);
+}
+
+TEST_F(Clips, BadDataFailsLoudly) {
+  EXPECT_THROW(engine.clips().addSymbol("Broken", "{ nope"), ClipError);
+  EXPECT_THROW(engine.clips().addSymbol("Kind", R"({"children": [{"name": "a", "kind": "video"}]})"), ClipError);
+  EXPECT_THROW(MovieClip("NoSuchClip"), ClipError);
+  engine.clips().addSymbol("Loop", R"({"children": [{"name": "me", "symbol": "Loop"}]})");
+  EXPECT_THROW(MovieClip("Loop"), ClipError);
+}
+
+}  // namespace
+}  // namespace rf

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/NineSlice.h"
+#include "engine/display/Sprite.h"
+#include "engine/render/CpuRenderer.h"
+
+namespace rf {
+namespace {
+
+using Render = EngineFixture;
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, Rgb color) {
+  auto s = std::make_shared<Shape>();
+  s->graphics().beginFill(color);
+  s->graphics().drawRect(x, y, w, h);
+  return s;
+}
+
+TEST_F(Render, CullsOffStageAndSkipsHiddenAndReportsChanges) {
+  auto red = Image::create(10, 10);
+  auto on = engine.stage().addChild(std::make_shared<Bitmap>(red));
+  auto off = engine.stage().addChild(std::make_shared<Bitmap>(red));
+  off->setX(1300);
+  auto hidden = engine.stage().addChild(std::make_shared<Bitmap>(red));
+  hidden->setVisible(false);
+  EXPECT_TRUE(engine.needsRedraw());
+  EXPECT_EQ(engine.buildFrame().commands.size(), 1u);
+  EXPECT_FALSE(engine.needsRedraw());
+  off->setX(1275);  // partly on stage now
+  EXPECT_TRUE(engine.needsRedraw());
+  EXPECT_EQ(engine.buildFrame().commands.size(), 2u);
+  hidden->setAlpha(0.5);  // a change nobody sees
+  EXPECT_FALSE(engine.needsRedraw());
+}
+
+TEST_F(Render, DrawIntoImagePaintsShapesTintsAndMasks) {
+  Sprite root;
+  root.addChild(rect(0, 0, 8, 8, 0xFF0000));
+  auto tinted = root.addChild(std::make_shared<Sprite>());
+  tinted->addChild(rect(8, 0, 8, 8, 0x000000));
+  tinted->setTint(0xFFFFFF, 0.5);
+  auto masked = root.addChild(rect(0, 8, 16, 8, 0x0000FF));
+  auto mask = root.addChild(rect(0, 8, 4, 8, 0xFFFFFF));
+  masked->setMask(mask);
+
+  Image out(16, 16);
+  drawInto(out, root);
+  EXPECT_EQ(out.pixel(4, 4), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(out.pixel(12, 4), (Rgba{128, 128, 128, 255}));  // half way to white
+  EXPECT_EQ(out.pixel(2, 12), (Rgba{0, 0, 255, 255}));      // inside the mask
+  EXPECT_EQ(out.pixel(10, 12), (Rgba{0, 0, 0, 0}));         // cut away, and the mask itself unseen
+}
+
+TEST_F(Render, NineSliceKeepsCornersAndStretchesTheMiddle) {
+  auto img = Image::create(3, 3);
+  img->fill({0, 0, 255, 255});
+  img->setPixel(0, 0, {255, 0, 0, 255});  // the top-left corner pixel
+  NineSlice slice(img, {1, 1, 1, 1});
+  slice.setSize(10, 6);
+  EXPECT_DOUBLE_EQ(slice.width(), 10);
+  EXPECT_DOUBLE_EQ(slice.scaleX(), 1);
+  Image out(10, 6);
+  drawInto(out, slice);
+  EXPECT_EQ(out.pixel(0, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(out.pixel(1, 1), (Rgba{0, 0, 255, 255}));  // the corner did not grow
+  EXPECT_EQ(out.pixel(5, 3), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(Render, DensityAndTransformMapOntoPixels) {
+  auto img = Image::create(4, 4, 2);  // 2 x 2 units
+  img->fill({0, 255, 0, 255});
+  Bitmap b(img, false);
+  b.setPosition(100, 100);  // the object's own place does not count: the matrix places it
+  Image out(8, 8);
+  drawInto(out, b, Matrix{2, 0, 0, 2, 2, 2});  // 1 unit = 2 target units, moved by 2
+  EXPECT_EQ(out.pixel(1, 1), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(out.pixel(2, 2), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(out.pixel(5, 5), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(out.pixel(6, 6), (Rgba{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace rf

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/text/TextField.h"
+#include "engine/text/Utf8.h"
+
+namespace rf {
+namespace {
+
+using Text = EngineFixture;
+
+// With the fake font at size 20: ordinary glyphs advance 10, 'i', 'l' and spaces 5, 'W' and 'M' 16.
+TEST_F(Text, WrapsAtWordsAndAligns) {
+  TextField t;
+  t.setFormat({.font = "Cabin", .size = 20, .align = TextAlign::Center});
+  t.setSize(60, 100);
+  t.setWordWrap(true);
+  t.setText("abc def ghij");
+  ASSERT_EQ(t.numLines(), 3);
+  EXPECT_DOUBLE_EQ(t.textWidth(), 35);  // "ghij" is the widest line: 10 + 10 + 5 + 10
+  EXPECT_DOUBLE_EQ(t.textHeight(), 3 * 24);
+}
+
+TEST_F(Text, LetterSpacingAndShrinkToFit) {
+  TextField t;
+  t.setFormat({.size = 20, .letterSpacing = 2});
+  t.setText("aaaa");
+  EXPECT_DOUBLE_EQ(t.textWidth(), 4 * 10 + 3 * 2);
+  t.setFormat({.size = 20});
+  t.setSize(20, 30);
+  t.setShrinkToFit(true);
+  EXPECT_LE(t.textWidth(), 20);
+  EXPECT_DOUBLE_EQ(t.shownSize(), 10);
+}
+
+TEST_F(Text, GlyphsRasteriseOncePerFontAndSize) {
+  TextField a("abab", {.size = 20}), b("ba", {.size = 20});
+  engine.stage().addChild(std::shared_ptr<TextField>(&a, [](TextField*) {}));
+  engine.stage().addChild(std::shared_ptr<TextField>(&b, [](TextField*) {}));
+  engine.buildFrame();
+  EXPECT_EQ(fonts.rasterised, 2);
+  a.setX(5);
+  engine.buildFrame();  // a steady frame draws no glyph again
+  EXPECT_EQ(fonts.rasterised, 2);
+  engine.stage().removeChildren();
+}
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+  EXPECT_EQ(decodeUtf8("Åsa ᚱ😀"), (std::u32string{U'Å', U's', U'a', U' ', U'ᚱ', U'😀'}));
+  EXPECT_EQ(decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+  EXPECT_EQ(decodeUtf8("\xE0\x80\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD}));  // overlong
+  EXPECT_EQ(encodeUtf8(decodeUtf8("Åsa ᚱ😀")), "Åsa ᚱ😀");
+}
+
+}  // namespace
+}  // namespace rf
