@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "engine/display/Image.h"
 
@@ -72,6 +73,13 @@ void main() {
 )";
 
 constexpr std::size_t kInitialQuads = 4096;
+
+// CPU time of this thread, to tell the driver's share of a frame from the renderer's own.
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 GLuint compile(gl::Functions& gl, GLenum kind, const char* source, std::string& error) {
   GLuint s = gl.CreateShader(kind);
@@ -324,6 +332,8 @@ GlRenderer::Texture& GlRenderer::texture(const Image& image) {
   if (t.id && t.version == image.version()) return t;
   bool fresh = !t.id || t.width != image.width() || t.height != image.height();
   if (!t.id) gl_.GenTextures(1, &t.id);
+  // Uploads go through a unit no batch samples, so they never unbind a texture in use.
+  gl_.ActiveTexture(GL_TEXTURE0 + kUnits);
   gl_.BindTexture(GL_TEXTURE_2D, t.id);
   if (fresh) {
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -391,17 +401,23 @@ void GlRenderer::addTriangles(const RenderList& list, const RenderCommand& c) {
 
 void GlRenderer::flush() {
   if (!indices_.empty()) {
+    double start = threadCpuMs();
     std::size_t vbytes = vertices_.size() * sizeof(GpuVertex);
     std::size_t ibytes = indices_.size() * sizeof(GLuint);
-    // Fresh storage each time (orphaning), so the driver never waits for the last draw.
-    vboCapacity_ = std::max(vbytes, vboCapacity_);
-    iboQuads_ = std::max(ibytes, iboQuads_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboQuads_), nullptr, GL_STREAM_DRAW);
+    // Storage grows only; rewriting it in place costs no allocation a frame.
+    if (vbytes > vboCapacity_) {
+      vboCapacity_ = std::max(vbytes, vboCapacity_ * 2);
+      gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (ibytes > iboQuads_) {
+      iboQuads_ = std::max(ibytes, iboQuads_ * 2);
+      gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboQuads_), nullptr, GL_STREAM_DRAW);
+    }
     gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
     gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
+    stats_.driverMs += threadCpuMs() - start;
   }
   vertices_.clear();
   indices_.clear();

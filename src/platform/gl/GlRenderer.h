@@ -36,6 +36,7 @@ class GlRenderer final : public Renderer {
     int drawCalls = 0;
     int quads = 0;
     int uploads = 0;
+    double driverMs = 0;  // this thread's CPU time inside the driver's buffer and draw calls
   };
   const Stats& lastFrame() const { return stats_; }
   int textureCount() const { return static_cast<int>(textures_.size()); }
