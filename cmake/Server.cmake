@@ -17,3 +17,13 @@ target_link_libraries(runefell-server PRIVATE runefell_server CLI11::CLI11 spdlo
 if(TARGET runefell-tests-server)
   add_dependencies(runefell-tests-server runefell-server)
 endif()
+
+# With clang, -DRUNEFELL_FUZZ=ON builds the request fuzz target for libFuzzer.
+option(RUNEFELL_FUZZ "Build the request fuzz target for libFuzzer (clang only)" OFF)
+if(RUNEFELL_FUZZ)
+  add_executable(runefell-server-fuzz ${CMAKE_SOURCE_DIR}/tests/server/fuzz/RequestFuzzTarget.cpp)
+  target_include_directories(runefell-server-fuzz PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(runefell-server-fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(runefell-server-fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(runefell-server-fuzz PRIVATE runefell_server)
+endif()

@@ -14,7 +14,6 @@ namespace {
 const std::string kSummary =
     "p.id, p.uid, p.public_id, p.name, p.avatar, p.xp, p.gold, p.social, p.results, p.empire, p.purchased, "
     "p.game_time, p.raids_won, p.raids_lost, p.restores, p.tr_gold, p.tr_silver, p.tr_bronze, p.tr_wood";
-constexpr int kSummaryColumns = 19;
 
 std::string rowColumnType(CellKind kind) {
   switch (kind) {

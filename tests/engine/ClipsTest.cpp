@@ -95,6 +95,32 @@ TEST_F(Clips, PlaysAtItsOwnRateAndSendsFrameEvents) {
   EXPECT_EQ(card->currentFrame(), 2);
 }
 
+class Counter : public MovieClip {
+ public:
+  void configure() override { step = std::stoi(param("step", "1")); }
+  int step = 0;
+};
+
+TEST_F(Clips, InlineClassesParamsScriptsAndCodeRemovalsHold) {
+  engine.clips().registerClass<Counter>("Counter");
+  engine.clips().addSymbol("Panel", R"({"frameCount": 3, "children": [
+      {"name": "count", "class": "Counter", "params": {"step": 5}, "children": [
+        {"name": "digit", "kind": "text", "text": "0"}]},
+      {"name": "deco", "kind": "shape", "circle": [0, 0, 3], "fill": "#ffffff"}]})");
+  MovieClip panel("Panel");
+  auto& counter = panel.child<Counter>("count");
+  EXPECT_EQ(counter.step, 5);
+  EXPECT_EQ(counter.child<TextField>("digit").text(), "0");
+  std::vector<int> entered;
+  panel.addFrameScript(2, [&] { entered.push_back(panel.currentFrame()); });
+  panel.removeChild(panel.getChildByName("deco"));  // code's choice: the timeline leaves it out
+  panel.gotoAndStop(2);
+  panel.gotoAndStop(2);  // staying on a frame does not enter it again
+  panel.gotoAndStop(3);
+  EXPECT_EQ(entered, (std::vector<int>{2}));
+  EXPECT_EQ(panel.getChildByName("deco"), nullptr);
+}
+
 TEST_F(Clips, BadDataFailsLoudly) {
   EXPECT_THROW(engine.clips().addSymbol("Broken", "{ nope"), ClipError);
   EXPECT_THROW(engine.clips().addSymbol("Kind", R"({"children": [{"name": "a", "kind": "video"}]})"), ClipError);

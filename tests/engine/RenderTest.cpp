@@ -5,6 +5,7 @@
 #include "engine/display/NineSlice.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/CpuRenderer.h"
+#include "engine/text/TextField.h"
 
 namespace rf {
 namespace {
@@ -79,6 +80,40 @@ TEST_F(Render, DensityAndTransformMapOntoPixels) {
   EXPECT_EQ(out.pixel(2, 2), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(out.pixel(5, 5), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(out.pixel(6, 6), (Rgba{0, 0, 0, 0}));
+}
+
+TEST_F(Render, BitmapMasksCutByAlphaAndCutPressesToo) {
+  auto maskPixels = Image::create(10, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      if (x + y < 10) maskPixels->setPixel(x, y, {255, 255, 255, 255});  // a triangle
+    }
+  }
+  auto content = engine.stage().addChild(rect(0, 0, 10, 10, 0xFF0000));
+  content->setName("content");
+  auto mask = engine.stage().addChild(std::make_shared<Bitmap>(maskPixels));
+  content->setMask(mask);
+  Image out(10, 10);
+  drawInto(out, engine.stage());
+  EXPECT_EQ(out.pixel(1, 1), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(out.pixel(8, 8), (Rgba{}));
+  EXPECT_EQ(engine.input().targetAt(1, 1), content.get());
+  EXPECT_EQ(engine.input().targetAt(8, 8), &engine.stage());  // masked away: the press passes
+}
+
+TEST_F(Render, TextDrawsOutlineUnderColouredGlyphs) {
+  auto text = engine.stage().addChild(std::make_shared<TextField>("ab", TextFormat{.size = 20, .color = 0xFFFF00}));
+  text->setOutline(0x0000FF, 2);
+  const RenderList& list = engine.buildFrame();
+  ASSERT_EQ(list.commands.size(), 4u);  // two outlines, then two glyphs
+  EXPECT_EQ(list.commands[0].color, ColorTransform::multiply(0x0000FF));
+  EXPECT_EQ(list.commands[3].color, ColorTransform::multiply(0xFFFF00));
+  EXPECT_GT(list.commands[0].dst.width, list.commands[2].dst.width);
+  Image out(40, 30);
+  drawInto(out, *text, Matrix{1, 0, 0, 1, 5, 0});
+  EXPECT_EQ(out.pixel(8, 10), (Rgba{255, 255, 0, 255}));  // inside the first glyph
+  EXPECT_EQ(out.pixel(4, 10), (Rgba{0, 0, 255, 255}));    // its outline, left of it
+  EXPECT_EQ(out.pixel(2, 10), (Rgba{}));
 }
 
 }  // namespace

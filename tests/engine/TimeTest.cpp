@@ -84,5 +84,39 @@ TEST_F(Time, AfterSleepNothingIsReplayed) {
   EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(Time, FrameListenersEndWithOwnerAndWakeTimesFollowWork) {
+  auto owner = std::make_unique<Sprite>();
+  int frames = 0;
+  engine.scheduler().onFrame(owner.get(), "tick", [&] { ++frames; });
+  engine.scheduler().onFrame(owner.get(), "tick", [&] { ++frames; });  // the same key twice: once
+  EXPECT_TRUE(engine.animating());
+  run(50);
+  EXPECT_EQ(frames, 3);
+  owner.reset();
+  run(50);
+  EXPECT_EQ(frames, 3);
+  EXPECT_FALSE(engine.animating());
+
+  Timer timer(500);
+  timer.start();
+  EXPECT_DOUBLE_EQ(engine.nextWakeMs(), clock.nowMs() + 500);  // idle: sleep until the timer
+  Sprite s;
+  engine.tweens().to(s, 1, {.x = 1});
+  EXPECT_LE(engine.nextWakeMs(), clock.nowMs() + Scheduler::kFrameMs);  // animating: next frame
+}
+
+TEST_F(Time, LoweringTheRepeatCountStopsWithoutCompleting) {
+  Timer timer(10, 5);
+  int completes = 0;
+  timer.on(events::TimerComplete, &timer, "t", [&](Event&) { ++completes; });
+  timer.start();
+  run(30);
+  timer.setRepeatCount(2);
+  EXPECT_FALSE(timer.running());
+  run(100);
+  EXPECT_EQ(timer.currentCount(), 3);
+  EXPECT_EQ(completes, 0);
+}
+
 }  // namespace
 }  // namespace rf

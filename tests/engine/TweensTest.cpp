@@ -114,5 +114,39 @@ TEST_F(TweenTest, CallbacksEndWithTheirOwner) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(TweenTest, FromDelayNumbersAndCompletingOnKill) {
+  Sprite s;
+  s.setX(50);
+  engine.tweens().from(s, 0.2, {.x = 0, .delay = 0.1});
+  EXPECT_EQ(s.x(), 0);  // shows the start at once
+  run(90);
+  EXPECT_EQ(s.x(), 0);  // still waiting
+  run(320);
+  EXPECT_EQ(s.x(), 50);
+
+  std::vector<double> values;
+  engine.tweens().number(s, 0.05, 10, 20, [&](double v) { values.push_back(v); });
+  run(100);
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.back(), 20);
+
+  bool completed = false;
+  engine.tweens().to(s, 5, {.rotation = 90, .onComplete = [&] { completed = true; }});
+  engine.tweens().killTweensOf(s, true);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(s.rotation(), 90);
+}
+
+TEST_F(TweenTest, WidthAndScaleTweensEndOnTheirValues) {
+  Sprite s;
+  s.graphics().beginFill(0);
+  s.graphics().drawRect(0, 0, 10, 10);
+  engine.tweens().to(s, 0.1, {.width = 35});
+  engine.tweens().to(s, 0.1, {.scaleY = -2});
+  run(200);
+  EXPECT_DOUBLE_EQ(s.width(), 35);
+  EXPECT_EQ(s.scaleY(), -2);
+}
+
 }  // namespace
 }  // namespace rf

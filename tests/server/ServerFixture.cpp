@@ -1,5 +1,6 @@
 #include "server/ServerFixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -67,7 +68,14 @@ void ServerFixture::makePlayer(const std::string& uid, const std::string& name, 
   FormFields f = {{"uName", name}, {"uAvatar", "Avatar_2"}, {"pSoc", "true"}, {"pRes", "true"},
                   {"pPro", "false"}, {"time", "1000"},      {"tuts", "4"},     {"pPurch", "false"},
                   {"xp", "100"},     {"gold", "250"}};
-  for (const auto& e : extra) f.push_back(e);
+  for (const auto& [name, value] : extra) {
+    auto it = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.first == name; });
+    if (it == f.end()) {
+      f.emplace_back(name, value);
+    } else {
+      it->second = value;
+    }
+  }
   ASSERT_EQ(send("UPDATE_USER", uid, f).status, 200);
 }
 

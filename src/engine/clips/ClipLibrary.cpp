@@ -151,6 +151,9 @@ std::shared_ptr<DisplayObject> ClipLibrary::makeChild(const ChildSpec& spec) {
   if (p.visible) object->setVisible(*p.visible);
   object->setMouseEnabled(spec.mouseEnabled);
   if (auto* container = object->asContainer()) container->setMouseChildren(spec.mouseChildren);
+  if (!spec.params.empty()) {
+    if (auto* clip = dynamic_cast<MovieClip*>(object.get())) clip->setParams(spec.params);
+  }
   return object;
 }
 

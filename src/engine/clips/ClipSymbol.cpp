@@ -172,6 +172,10 @@ ChildSpec childOf(const Json& o, const Context& cx) {
   switch (c.kind) {
     case ChildKind::Clip:
       c.symbol = text(o, "symbol");
+      if (auto it = o.find("params"); it != o.end()) {
+        if (!it->is_object()) cx.fail("\"params\" wants {name: value}");
+        for (const auto& [key, value] : it->items()) c.params[key] = value.is_string() ? value.get<std::string>() : value.dump();
+      }
       if (c.symbol.empty()) {
         auto inlineSymbol = std::make_shared<ClipSymbol>(symbolOf(cx.symbol + "/" + c.name, o, cx));
         inlineSymbol->className = text(o, "class");

@@ -54,6 +54,9 @@ struct TextSpec {
 
 struct ClipSymbol;
 
+// Designed settings of one placed clip, read by its class (numbers and flags as their JSON text).
+using ClipParams = std::map<std::string, std::string, std::less<>>;
+
 struct ChildSpec {
   std::string name;
   ChildKind kind = ChildKind::Clip;
@@ -71,6 +74,7 @@ struct ChildSpec {
   double width = 0, height = 0;                 // NineSlice size
   TextSpec text;
   std::vector<ShapeOp> shapes;
+  ClipParams params;  // Clip: handed to the made clip's configure()
 };
 
 struct FrameEvent {

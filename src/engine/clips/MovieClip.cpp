@@ -200,6 +200,16 @@ void MovieClip::prevFrame() {
   showFrame(current_ - 1, false);
 }
 
+std::string MovieClip::param(std::string_view name, std::string_view fallback) const {
+  auto it = params_.find(name);
+  return it != params_.end() ? it->second : std::string(fallback);
+}
+
+void MovieClip::setParams(ClipParams params) {
+  params_ = std::move(params);
+  configure();
+}
+
 void MovieClip::addFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
 
 void MovieClip::tick() {

@@ -48,6 +48,13 @@ class MovieClip : public Sprite {
   // Runs on entering `frame` (replacing an earlier script for it).
   void addFrameScript(int frame, std::function<void()> script);
 
+  // The designed settings of this placed clip ("params" in its parent's data). The library calls
+  // configure() once they are set, after the clip is made and placed; classes override it to read them.
+  const ClipParams& params() const { return params_; }
+  std::string param(std::string_view name, std::string_view fallback = {}) const;
+  void setParams(ClipParams params);
+  virtual void configure() {}
+
  private:
   void build(std::shared_ptr<const ClipSymbol> symbol);
   void showFrame(int frame, bool force);
@@ -57,6 +64,7 @@ class MovieClip : public Sprite {
   std::vector<std::shared_ptr<DisplayObject>> designed_;  // one per child of the symbol
   std::vector<bool> timelineRemoved_;  // taken off by the timeline (not by code)
   std::map<int, std::function<void()>> scripts_;
+  ClipParams params_;
   int current_ = 0;
   bool playing_ = false;
   double carry_ = 0;  // ms towards the next frame

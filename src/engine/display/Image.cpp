@@ -17,6 +17,13 @@ Image::Image(int width, int height, double density)
     : width_(std::max(0, width)), height_(std::max(0, height)), density_(density > 0 ? density : 1.0),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0), id_(nextId++) {}
 
+Image::Image(int width, int height, std::vector<std::uint8_t> rgba, double density) : Image(0, 0, density) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_ = std::move(rgba);
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
 Image::~Image() { released().push_back(id_); }
 
 void Image::setDensity(double density) {

@@ -17,6 +17,8 @@ struct Rgba {
 class Image {
  public:
   Image(int width, int height, double density = 1.0);
+  // Takes decoded premultiplied RGBA rows (width * height * 4 bytes; a short buffer is padded).
+  Image(int width, int height, std::vector<std::uint8_t> premultipliedRgba, double density = 1.0);
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;

@@ -10,7 +10,7 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextFormat {
   std::string font = "Cabin";
-  double size = 16;  // stage units
+  double size = 18;  // stage units
   Rgb color = 0x000000;
   bool bold = false;
   TextAlign align = TextAlign::Left;

@@ -16,6 +16,7 @@ Scheduler::Scheduler(const Clock& clock)
 }
 
 Scheduler::~Scheduler() {
+  for (Timer* t : timers_) t->detach();
   if (currentScheduler == this) currentScheduler = previous_;
 }
 
@@ -59,7 +60,7 @@ void Scheduler::advanceTo(double target) {
     } else if (callAt == best) {
       auto fn = std::move(delayed_[call].fn);
       delayed_[call].dead = true;
-      fn();
+      (*fn)();
     } else {
       ++frames_;
       runFrame();
@@ -84,8 +85,8 @@ void Scheduler::runFrame() {
   const std::size_t count = frameListeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (frameListeners_[i].expired()) continue;
-    auto fn = frameListeners_[i].fn;  // the listener may remove itself
-    fn();
+    auto fn = frameListeners_[i].fn;  // the listener may remove itself or add others
+    (*fn)();
   }
 }
 
@@ -100,7 +101,8 @@ void Scheduler::addFrame(const void* owner, std::string key, std::weak_ptr<const
   for (const Entry& e : frameListeners_) {
     if (!e.expired() && e.owner == owner && e.key == key) return;
   }
-  frameListeners_.push_back({owner, std::move(key), std::move(life), watched, std::move(fn), 0, order_++});
+  frameListeners_.push_back({owner, std::move(key), std::move(life), watched,
+                             std::make_shared<std::function<void()>>(std::move(fn)), 0, order_++});
 }
 
 void Scheduler::removeFrame(const void* owner, const std::string& key) {
@@ -116,8 +118,9 @@ bool Scheduler::hasFrameListeners() const {
 
 void Scheduler::addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life,
                            bool watched, std::function<void()> fn) {
-  delayed_.push_back(
-      {owner, std::move(key), std::move(life), watched, std::move(fn), now_ + std::max(0.0, seconds) * 1000.0, order_++});
+  delayed_.push_back({owner, std::move(key), std::move(life), watched,
+                      std::make_shared<std::function<void()>>(std::move(fn)), now_ + std::max(0.0, seconds) * 1000.0,
+                      order_++});
 }
 
 void Scheduler::killDelayed(const void* owner, const std::string& key) {

@@ -98,7 +98,7 @@ class Scheduler {
     std::string key;
     std::weak_ptr<const void> life;
     bool watched;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;  // shared: a call may grow the list under it
     double due = 0;
     std::uint64_t order = 0;
     bool dead = false;

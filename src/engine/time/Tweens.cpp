@@ -220,10 +220,8 @@ void Tweens::apply(Tween& t, double progress) {
 
 void Tweens::finish(Tween& t) {
   t.done = true;
-  if (t.vars.onComplete) {
-    auto fn = t.vars.onComplete;  // the callback may make tweens and so move this one
-    fn();
-  }
+  // Tweens are erased only between frames, so `t` outlives its own callbacks.
+  if (t.vars.onComplete) t.vars.onComplete();
 }
 
 void Tweens::step(double ms) {
@@ -259,10 +257,7 @@ void Tweens::advance(Tween& t, double ms) {
   const double eased = ease(t.vars.ease, ended ? 1.0 : t.elapsed / t.duration);
   apply(t, backwards ? (eased == 1 ? 0.0 : 1 - eased) : eased);
   if (t.gone()) return;
-  if (t.vars.onUpdate) {
-    auto fn = t.vars.onUpdate;
-    fn();
-  }
+  if (t.vars.onUpdate) t.vars.onUpdate();
   if (ended && !t.gone()) finish(t);
 }
 

@@ -20,8 +20,9 @@ void UnitCard::increaseXP(double val) {
   const double before = getLevel();
   xp += val;
   const double cap = LevelManager::getVikingMaxXP(toS32(tier));
-  // The cap holds only while no change waits to be shown, so a card can end above it.
-  if (xp > cap && !updateXP) {
+  // The cap holds only while no change waits to be shown, so a card can end above it. A tier
+  // without a curve has no cap (rather than a cap of 0 that would wipe the XP).
+  if (cap > 0 && xp > cap && !updateXP) {
     xp = cap;
   } else {
     updateXP = true;
@@ -31,7 +32,9 @@ void UnitCard::increaseXP(double val) {
 
 double UnitCard::getLevel() const { return LevelManager::getLevel("unit", xp, toS32(tier)).lvl; }
 
-std::uint32_t UnitCard::getHP(const Player* player) const { return toU32(GAMERULES::getUnitHP(*this, player)); }
+std::uint32_t UnitCard::getHP(const Player* player) const {
+  return toU32(GAMERULES::getUnitHP(*this, player));
+}
 
 std::uint32_t UnitCard::getAttack(const Player* player, std::string_view factionBonus) {
   double a = GAMERULES::getUnitAtk(*this, player);
@@ -40,7 +43,9 @@ std::uint32_t UnitCard::getAttack(const Player* player, std::string_view faction
   return toU32(roundHalfUp(a));
 }
 
-double UnitCard::getArmorEffect(const Player* player) const { return GAMERULES::getUnitArmorEffect(*this, player); }
+double UnitCard::getArmorEffect(const Player* player) const {
+  return GAMERULES::getUnitArmorEffect(*this, player);
+}
 
 void UnitCard::initBattle(const Player* player) {
   currentHP = toS32(getHP(player));

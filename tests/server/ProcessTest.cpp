@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+// GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "core/FormEncoding.h"
+#include "server/LoopbackClient.h"
+#include "server/ServerFixture.h"
+#include "server/Storage.h"
+
+namespace rf::server::testing {
+namespace {
+
+// The real program in a child process, on a free loopback port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& db) {
+    const char* build = std::getenv("RUNEFELL_BUILD");
+    const std::string program = std::string(build ? build : "build/release") + "/bin/runefell-server";
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], 2);
+      ::close(out[0]);
+      ::setenv("RUNEFELL_PASS_KEY", kPassKey, 1);
+      ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--listen", "127.0.0.1:0", nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    // The port is in the line that says the server listens.
+    std::string seen;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1) {
+      seen += c;
+      const auto at = seen.find("listening on 127.0.0.1:");
+      if (at != std::string::npos && c == '\n') {
+        port_ = static_cast<std::uint16_t>(std::stoi(seen.substr(at + 23)));
+        break;
+      }
+    }
+    // Keep reading its log so that the child never blocks on a full pipe.
+    drain_ = std::thread([fd = out[0]] {
+      char buffer[4096];
+      while (::read(fd, buffer, sizeof buffer) > 0) {
+      }
+      ::close(fd);
+    });
+  }
+  ~ServerProcess() {
+    if (pid_ > 0 && !reaped_) {
+      ::kill(pid_, SIGKILL);
+      wait();
+    }
+    if (drain_.joinable()) drain_.join();
+  }
+  std::uint16_t port() const { return port_; }
+  void signal(int sig) { ::kill(pid_, sig); }
+  int wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    reaped_ = true;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::uint16_t port_ = 0;
+  bool reaped_ = false;
+  std::thread drain_;
+};
+
+// Writers that each rename their own player over and over and remember the last name answered.
+struct RenameLoad {
+  static constexpr int kWriters = 8;
+  std::atomic<bool> run{true};
+  std::array<std::atomic<long>, kWriters> acknowledged{};
+  std::vector<std::thread> threads;
+
+  explicit RenameLoad(std::uint16_t port) {
+    for (auto& a : acknowledged) a = -1;
+    for (int w = 0; w < kWriters; ++w) {
+      threads.emplace_back([this, port, w] {
+        LoopbackClient client(port);
+        for (long n = 0; run; ++n) {
+          const std::string body = formEncode({{"passKey", kPassKey}, {"version", "1"}, {"action", "UPDATE_USER"},
+                                               {"uID", playerUid(w)}, {"uName", "n" + std::to_string(n)}});
+          const HttpAnswer a = client.post(kHandlerPath, body);
+          if (a.status != 200) return;
+          acknowledged[w] = n;
+        }
+      });
+    }
+  }
+  void join() {
+    for (auto& t : threads) t.join();
+  }
+};
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("runefell-process-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    db_ = (dir_ / "server.db").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // The name each writer's player has in the database, as a number; -1 when it has none.
+  long storedName(Storage& storage, int writer) {
+    auto id = storage.playerByUid(playerUid(writer));
+    if (!id) return -1;
+    return std::stol(storage.summary(*id).name.substr(1));
+  }
+
+  std::filesystem::path dir_;
+  std::string db_;
+};
+
+TEST_F(ProcessTest, AKillUnderLoadLosesNoAcknowledgedWrite) {
+  ServerProcess server(db_);
+  ASSERT_NE(server.port(), 0);
+  RenameLoad load(server.port());
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  server.signal(SIGKILL);
+  server.wait();
+  load.run = false;
+  load.join();
+  Storage storage(db_);
+  long total = 0;
+  for (int w = 0; w < RenameLoad::kWriters; ++w) {
+    const long acked = load.acknowledged[w];
+    total += acked + 1;
+    const long stored = storedName(storage, w);
+    // Stored is the last acknowledged write, or the one after it that was under way.
+    EXPECT_GE(stored, acked) << "writer " << w;
+    EXPECT_LE(stored, acked + 1) << "writer " << w;
+  }
+  EXPECT_GT(total, 100);
+}
+
+TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
+  ServerProcess server(db_);
+  ASSERT_NE(server.port(), 0);
+  RenameLoad load(server.port());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  server.signal(SIGTERM);
+  const int status = server.wait();
+  load.run = false;
+  load.join();
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Storage storage(db_);
+  for (int w = 0; w < RenameLoad::kWriters; ++w)
+    EXPECT_EQ(storedName(storage, w), load.acknowledged[w]) << "writer " << w << ": a stored write went unanswered";
+}
+
+}  // namespace
+}  // namespace rf::server::testing
