@@ -160,5 +160,20 @@ TEST_F(ButtonsTest, TheRecommendedToggleFlipsOnEachPressAndSendsNothing) {
   EXPECT_EQ(any->count, 0);
 }
 
+TEST_F(ButtonsTest, AHeldButtonShowsItsPressedPictureUntilReleasedOrLeft) {
+  auto button = make<ButtonLarge>("ButtonLarge");
+  auto& up = button->child("bg");
+  auto& down = button->child("down");
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().press(10, 10);
+  EXPECT_TRUE(!up.visible() && down.visible());
+  engine.input().release(10, 10);
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().press(10, 10);
+  engine.input().move(600, 600);  // slid off
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().release(600, 600);
+}
+
 }  // namespace
 }  // namespace rf
