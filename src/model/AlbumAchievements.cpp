@@ -57,7 +57,8 @@ void AlbumAchievements::setDefault() {
       for (const auto& k : GAMERULES::ALBUM_TYPES) set(nameOf(tier, tribe, k), 0);
     }
   }
-  for (std::uint32_t tier = 1; tier <= GAMERULES::NUM_TIERS; ++tier) set("TIER" + std::to_string(tier) + "_ALL", 0);
+  for (std::uint32_t tier = 1; tier <= GAMERULES::NUM_TIERS; ++tier)
+    set("TIER" + std::to_string(tier) + "_ALL", 0);
   set("ALL_CARDS", 0);
 }
 

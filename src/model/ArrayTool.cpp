@@ -8,10 +8,14 @@ namespace rf {
 
 std::string ArrayTool::textOf(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Absent: return "undefined";
-    case Value::Kind::Real: return numberText(v.real());
-    case Value::Kind::Flag: return v.flag() ? "true" : "false";
-    case Value::Kind::Text: return v.text();
+    case Value::Kind::Absent:
+      return "undefined";
+    case Value::Kind::Real:
+      return numberText(v.real());
+    case Value::Kind::Flag:
+      return v.flag() ? "true" : "false";
+    case Value::Kind::Text:
+      return v.text();
     case Value::Kind::List: {
       std::string s;
       for (std::size_t i = 0; i < v.list().size(); ++i) {
@@ -21,13 +25,15 @@ std::string ArrayTool::textOf(const Value& v) {
       return s;
     }
     case Value::Kind::Map:
-    case Value::Kind::Record: return "[object Object]";
+    case Value::Kind::Record:
+      return "[object Object]";
   }
   return "";
 }
 
 void ArrayTool::removeDuplicates(ValueList& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) { return textOf(a) < textOf(b); });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Value& a, const Value& b) { return textOf(a) < textOf(b); });
   for (std::size_t i = list.size(); i-- > 1;) {
     if (list[i] == list[i - 1]) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
   }

@@ -24,7 +24,8 @@ std::string GUID::input(double epochMs, std::string_view device, double random, 
 
 std::string GUID::fromDigest(std::string_view hex40) {
   std::string up;
-  for (char c : hex40.substr(0, 32)) up.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  for (char c : hex40.substr(0, 32))
+    up.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   return up.substr(0, 8) + "-" + up.substr(8, 4) + "-" + up.substr(12, 4) + "-" + up.substr(16, 4) + "-" +
          up.substr(20, 12);
 }

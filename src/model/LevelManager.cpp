@@ -10,7 +10,9 @@ namespace rf {
 
 namespace {
 
-bool validTier(std::int32_t tier) { return tier >= 1 && tier <= static_cast<std::int32_t>(GAMERULES::NUM_TIERS); }
+bool validTier(std::int32_t tier) {
+  return tier >= 1 && tier <= static_cast<std::int32_t>(GAMERULES::NUM_TIERS);
+}
 
 double unitBase(std::int32_t tier) { return GAMERULES::UNIT_LEVEL_BASE[static_cast<std::size_t>(tier - 1)]; }
 
@@ -23,8 +25,10 @@ struct Curve {
 
   double next(double level, double previous) {
     switch (kind) {
-      case Kind::Player: return LevelManager::playerSpan(level);
-      case Kind::Mining: return roundHalfUp(previous * GAMERULES::LEVEL_MINING_INCREASE);
+      case Kind::Player:
+        return LevelManager::playerSpan(level);
+      case Kind::Mining:
+        return roundHalfUp(previous * GAMERULES::LEVEL_MINING_INCREASE);
       case Kind::Unit: {
         const double span = roundHalfUp(previous * growth);
         growth = growth * GAMERULES::UNIT_LEVEL_DECREASE;

@@ -4,8 +4,8 @@
 
 #include "model/GUID.h"
 #include "model/Kinds.h"
-#include "model/ModelServices.h"
 #include "model/LevelManager.h"
+#include "model/ModelServices.h"
 #include "model/RecordFields.h"
 #include "model/Reward.h"
 #include "model/rules/GAMERULES.h"
@@ -58,25 +58,30 @@ constexpr std::size_t FULL_OBJECTIVES = 3;
 const char* const NEW_PLAYER_CARD_SORT = "VIKING";
 
 // Tribe and count of the starting vikings, in order.
-const std::pair<std::string_view, int> STARTING_VIKINGS[] = {{kind::UNIT1, 4}, {kind::UNIT2, 3}, {kind::UNIT3, 3}};
+const std::pair<std::string_view, int> STARTING_VIKINGS[] = {
+    {kind::UNIT1, 4}, {kind::UNIT2, 3}, {kind::UNIT3, 3}};
 
 bool contains(const std::vector<std::string>& list, std::string_view s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-}  // namespace
-
-std::uint32_t* Player::levelField(std::string_view composedName) {
+const LevelName* levelName(std::string_view composedName) {
   for (const auto& n : LEVEL_NAMES) {
-    if (composedName == n.name) return &(this->*n.field);
+    if (composedName == n.name) return &n;
   }
   return nullptr;
 }
 
+}  // namespace
+
+std::uint32_t* Player::levelField(std::string_view composedName) {
+  const LevelName* n = levelName(composedName);
+  return n ? &(this->*n->field) : nullptr;
+}
+
 std::uint32_t Player::level(std::string_view composedName) const {
-  auto* self = const_cast<Player*>(this);
-  const std::uint32_t* p = self->levelField(composedName);
-  return p ? *p : 0;
+  const LevelName* n = levelName(composedName);
+  return n ? this->*n->field : 0;
 }
 
 bool Player::setLevel(std::string_view composedName, std::uint32_t value) {
@@ -108,7 +113,8 @@ void Player::setPlayer(bool isUser) {
   masteryPoints = STARTING_MASTERY_POINTS;
   foodPoints = STARTING_FOOD_POINTS;
 
-  unlockedAvatars.assign(GAMERULES::ICONS_AVATARS.begin(), GAMERULES::ICONS_AVATARS.begin() + STARTING_AVATARS);
+  unlockedAvatars.assign(GAMERULES::ICONS_AVATARS.begin(),
+                         GAMERULES::ICONS_AVATARS.begin() + STARTING_AVATARS);
   playerAvatar = unlockedAvatars.front();
   miniGameHighscore = 0;
   miniGameCount = 0;
@@ -171,7 +177,8 @@ void Player::parseReward(Reward& reward) {
     if (card->TYPE == kind::UNIT) {
       if (cardDeck.size() < GAMERULES::CARDS_DECK_MAX) cardDeck.push_back(card->GUID);
     } else if (card->TYPE == kind::ITEM) {
-      if (equippedCards.size() < GAMERULES::getPlayerMaxItems(levelBefore)) equippedCards.push_back(card->GUID);
+      if (equippedCards.size() < GAMERULES::getPlayerMaxItems(levelBefore))
+        equippedCards.push_back(card->GUID);
     } else if (card->TYPE == kind::CHEST) {
       dispatch(event::NEW_CHEST);
     } else if (card->TYPE == kind::BOOSTER) {
@@ -230,17 +237,23 @@ double Player::tileBoost(std::string_view tileType, double effect) const {
   double full = 0;
   for (const auto& t : tileBoosters) {
     if (!t || t->TYPE != tileType) continue;
-    if (t->objectives.size() < FULL_OBJECTIVES) half += 1;
-    else full += 1;
+    if (t->objectives.size() < FULL_OBJECTIVES)
+      half += 1;
+    else
+      full += 1;
   }
   return half * (effect * 0.5) + full * effect;
 }
 
 double Player::getTileBoostUnitHP() const { return tileBoost(kind::BOOSTER1, GAMERULES::BOOSTER1_EFFECT); }
 double Player::getTileBoostUnitATK() const { return tileBoost(kind::BOOSTER2, GAMERULES::BOOSTER2_EFFECT); }
-double Player::getTileBoostUnitARMORY() const { return tileBoost(kind::BOOSTER3, GAMERULES::BOOSTER3_EFFECT); }
+double Player::getTileBoostUnitARMORY() const {
+  return tileBoost(kind::BOOSTER3, GAMERULES::BOOSTER3_EFFECT);
+}
 double Player::getTileBoostPlayerXP() const { return tileBoost(kind::BOOSTER4, GAMERULES::BOOSTER4_EFFECT); }
-double Player::getTileBoostPlayerGOLD() const { return tileBoost(kind::BOOSTER5, GAMERULES::BOOSTER5_EFFECT); }
+double Player::getTileBoostPlayerGOLD() const {
+  return tileBoost(kind::BOOSTER5, GAMERULES::BOOSTER5_EFFECT);
+}
 
 void Player::clampRaidsLost() {
   const double most = raidsWon * GAMERULES::RAID_VICTORY_VALUE;

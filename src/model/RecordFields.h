@@ -108,8 +108,10 @@ void records(Fields& f, std::string_view name, std::vector<std::shared_ptr<T>>& 
   ValueList out;
   out.reserve(list.size());
   for (const auto& p : list) {
-    if (p) out.emplace_back(RecordPtr(p));
-    else out.emplace_back();
+    if (p)
+      out.emplace_back(RecordPtr(p));
+    else
+      out.emplace_back();
   }
   Value v(std::move(out));
   f.value(name, v);

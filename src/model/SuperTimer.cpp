@@ -115,7 +115,8 @@ void SuperTimer::stopAllTimers() {
 
 bool SuperTimer::tick(double deltaMs) {
   auto& r = registry();
-  const auto at = static_cast<std::size_t>(std::find(r.timers.begin(), r.timers.end(), this) - r.timers.begin());
+  const auto at =
+      static_cast<std::size_t>(std::find(r.timers.begin(), r.timers.end(), this) - r.timers.begin());
   delayCurrent += deltaMs;
   if (delayCurrent < delay_) return true;
   delayCurrent -= delay_;

@@ -113,5 +113,22 @@ TEST_F(Input, TextFieldTakesFocusTypingLimitAndEnter) {
   EXPECT_EQ(engine.stage().focus(), nullptr);
 }
 
+TEST_F(Input, CaretBlinksWithoutWakingEveryFrame) {
+  auto field = engine.stage().addChild(std::make_shared<TextField>());
+  field->setType(TextFieldType::Input);
+  field->setSize(200, 30);
+  pressAt(10, 10);
+  EXPECT_TRUE(field->caretShown());
+  EXPECT_FALSE(engine.animating());
+  EXPECT_DOUBLE_EQ(engine.nextWakeMs(), clock.nowMs() + TextField::kBlinkSeconds * 1000);
+  run(510);
+  EXPECT_FALSE(field->caretShown());
+  engine.input().text("a");  // typing shows it again at once
+  EXPECT_TRUE(field->caretShown());
+  field.reset();
+  engine.stage().removeChildren();  // the field goes with its blinking
+  run(2000);
+}
+
 }  // namespace
 }  // namespace rf

@@ -25,7 +25,8 @@ LocalTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 }
 
 TEST(TimeManager, TheGameClockCountsEveryYearAs366Days) {
-  EXPECT_EQ(TimeManager::secondsOf(at(2016, 1, 1)) - TimeManager::secondsOf(at(2015, 12, 31, 23, 59, 59)), 86401);
+  EXPECT_EQ(TimeManager::secondsOf(at(2016, 1, 1)) - TimeManager::secondsOf(at(2015, 12, 31, 23, 59, 59)),
+            86401);
   EXPECT_EQ(TimeManager::secondsOf(at(2017, 1, 1)) - TimeManager::secondsOf(at(2016, 12, 31, 23, 59, 59)), 1);
   EXPECT_EQ(TimeManager::secondsOf(at(2015, 7, 8, 1, 17, 59)), GAMERULES::OLDEST_TIME);
   EXPECT_EQ(TimeManager::secondsOf(at(2015, 7, 8, 1, 18, 0)), GAMERULES::OLDEST_TIME + 1);
@@ -58,7 +59,7 @@ TEST(TimeManager, Countdowns) {
     const char* minutesSeconds;
     const char* hoursMinutes;
   };
-  const Case cases[] = {{0, "00:00", "00:01"},   {65, "01:05", "00:02"},   {3599, "59:59", "01:00"},
+  const Case cases[] = {{0, "00:00", "00:01"},     {65, "01:05", "00:02"},     {3599, "59:59", "01:00"},
                         {6000, "100:00", "01:41"}, {36000, "600:00", "10:01"}, {60, "01:00", "00:02"}};
   for (const auto& c : cases) {
     EXPECT_EQ(TimeManager::getMinutesSeconds(c.seconds), c.minutesSeconds) << c.seconds;

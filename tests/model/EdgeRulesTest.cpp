@@ -61,8 +61,8 @@ TEST_F(EdgeRules, MiningGoldByPlayerLevel) {
     double xp, gold;
   };
   // levels 1, 5, 6, 8, 9, 10, 20, 30, 40, 50
-  const Case cases[] = {{0, 2},       {1700, 2},   {2800, 3},   {6000, 3},     {7900, 4},
-                        {10200, 4},   {52500, 13}, {133900, 40}, {259000, 125}, {430900, 387}};
+  const Case cases[] = {{0, 2},     {1700, 2},   {2800, 3},    {6000, 3},     {7900, 4},
+                        {10200, 4}, {52500, 13}, {133900, 40}, {259000, 125}, {430900, 387}};
   for (const auto& c : cases) EXPECT_EQ(GAMERULES::getMiningGold(c.xp), c.gold) << c.xp;
 }
 
@@ -113,7 +113,8 @@ class RecommendedDeck : public ModelTest {
  protected:
   Player player;
   void SetUp() override { player.setPlayer(true); }
-  std::shared_ptr<UnitCard> add(const char* tribe, double tier, const char* profession = "Z_DEFAULT", double xp = 0) {
+  std::shared_ptr<UnitCard> add(const char* tribe, double tier, const char* profession = "Z_DEFAULT",
+                                double xp = 0) {
     auto u = GAMERULES::getUnit(tribe, tier);
     u->profession = profession;
     u->xp = xp;

@@ -28,6 +28,7 @@ class EnemyRules : public ModelTest {
 
 std::vector<double> levels(const std::vector<std::shared_ptr<UnitCard>>& units) {
   std::vector<double> out;
+  out.reserve(units.size());
   for (const auto& u : units) out.push_back(u->getLevel());
   return out;
 }
@@ -86,8 +87,8 @@ TEST_F(EnemyRules, CaptainsGrowWithBoardAndStepWithinTheirCaps) {
     double board, step;
     std::uint32_t upgrade, training, mastery;
   };
-  const Row rows[] = {{1, 0, 2, 1, 2},  {1, 4, 6, 5, 4},   {2, 1, 6, 4, 3},   {2, 4, 12, 10, 7},
-                      {3, 0, 6, 3, 4},  {3, 3, 15, 10, 7}, {3, 4, 18, 10, 8}};
+  const Row rows[] = {{1, 0, 2, 1, 2}, {1, 4, 6, 5, 4},   {2, 1, 6, 4, 3},  {2, 4, 12, 10, 7},
+                      {3, 0, 6, 3, 4}, {3, 3, 15, 10, 7}, {3, 4, 18, 10, 8}};
   for (const auto& r : rows) {
     auto hero = GAMERULES::getCaptain(r.board, r.step, "UNIT2");
     SCOPED_TRACE(std::to_string(r.board) + "/" + std::to_string(r.step));
@@ -104,8 +105,10 @@ TEST_F(EnemyRules, CaptainsGrowWithBoardAndStepWithinTheirCaps) {
 }
 
 TEST_F(EnemyRules, CaptainRewards) {
-  const double gold[3][5] = {{400, 520, 640, 760, 880}, {900, 1170, 1440, 1710, 1980}, {2026, 2634, 3242, 3849, 4457}};
-  const double xp[3][5] = {{400, 520, 640, 760, 880}, {1200, 1560, 1920, 2280, 2640}, {3600, 4680, 5760, 6840, 7920}};
+  const double gold[3][5] = {
+      {400, 520, 640, 760, 880}, {900, 1170, 1440, 1710, 1980}, {2026, 2634, 3242, 3849, 4457}};
+  const double xp[3][5] = {
+      {400, 520, 640, 760, 880}, {1200, 1560, 1920, 2280, 2640}, {3600, 4680, 5760, 6840, 7920}};
   for (int b = 1; b <= 3; ++b) {
     for (int s = 0; s <= 4; ++s) {
       auto r = GAMERULES::getCaptainReward(b, s);
@@ -244,7 +247,8 @@ TEST_F(RewardRules, CardValues) {
 }
 
 TEST_F(RewardRules, ChestContents) {
-  const double gold[3][4] = {{260, 520, 1040, 1560}, {585, 1170, 2340, 3510}, {1316.9, 2633.8, 5267.6, 7901.4}};
+  const double gold[3][4] = {
+      {260, 520, 1040, 1560}, {585, 1170, 2340, 3510}, {1316.9, 2633.8, 5267.6, 7901.4}};
   for (int tier = 1; tier <= 3; ++tier) {
     for (int rt = 0; rt <= 3; ++rt) {
       script({0.0, 0.5});  // the first contents kind: gold

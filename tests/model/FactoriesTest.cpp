@@ -46,7 +46,8 @@ TEST_F(Factories, DrawsAreMadeInTheStatedOrderAndOnlyWhereStated) {
       {"pack booster with its effect tier", [] { GAMERULES::getCard("BOOSTER", 1, 0, true); }, 1},
       // rare roll, kind, profession roll, gender, name
       {"tier-1 viking", [] { GAMERULES::getCard("UNIT1", 1); }, 5},
-      {"restored viking still rolls its profession", [] { GAMERULES::getCard("UNIT1", 1, -1, false, true); }, 4},
+      {"restored viking still rolls its profession", [] { GAMERULES::getCard("UNIT1", 1, -1, false, true); },
+       4},
   };
   for (const auto& c : cases) {
     script({0.3});  // no rare card, a viking, no profession
@@ -61,9 +62,11 @@ TEST_F(Factories, ARestoredCardKeepsNoProfession) {
   script({0.0, 0.0, 0.0, 0.0});
   auto restored = std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1, -1, false, true));
   EXPECT_EQ(restored->profession, "Z_DEFAULT");
-  script({0.5, 0.0, 0.0, valueFor(2, 4), 0.0});  // rare roll fails, viking, profession SHAMAN
+  script({0.5, 0.0, valueFor(199, 1000), valueFor(2, 4), 0.0});  // not rare, viking, roll 199, SHAMAN
   auto fresh = std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1));
   EXPECT_EQ(fresh->profession, "SHAMAN");
+  script({0.5, 0.0, valueFor(200, 1000), 0.0, 0.0});  // roll 200: no profession
+  EXPECT_EQ(std::dynamic_pointer_cast<UnitCard>(GAMERULES::getCard("UNIT1", 1))->profession, "Z_DEFAULT");
 }
 
 TEST_F(Factories, GendersFollowProfessionAndTier) {
@@ -95,8 +98,8 @@ TEST_F(Factories, GendersFollowProfessionAndTier) {
 }
 
 TEST_F(Factories, NamePoolsHaveTheirSizesAndEveryEntryIsReachable) {
-  const std::map<std::string, std::size_t> sizes = {{"M_UNIT1", 59}, {"F_UNIT1", 33}, {"M_UNIT2", 55},
-                                                     {"F_UNIT2", 33}, {"M_UNIT3", 178}, {"F_UNIT3", 69}};
+  const std::map<std::string, std::size_t> sizes = {{"M_UNIT1", 59}, {"F_UNIT1", 33},  {"M_UNIT2", 55},
+                                                    {"F_UNIT2", 33}, {"M_UNIT3", 178}, {"F_UNIT3", 69}};
   for (const auto& [name, size] : sizes) {
     const auto& pool = UnitNames::pool(name.substr(0, 1), name.substr(2));
     ASSERT_EQ(pool.size(), size) << name;
@@ -108,7 +111,10 @@ TEST_F(Factories, NamePoolsHaveTheirSizesAndEveryEntryIsReachable) {
       script({valueFor(static_cast<int>(k), static_cast<int>(size))});
       const std::string got = UnitNames::getName(u);
       EXPECT_EQ(got, pool[k]);
-      EXPECT_TRUE(!got.empty() && (static_cast<unsigned char>(got[0]) >= 0x80 || (got[0] >= 'A' && got[0] <= 'Z')) && got.find(' ') == std::string::npos) << got;
+      EXPECT_TRUE(!got.empty() &&
+                  (static_cast<unsigned char>(got[0]) >= 0x80 || (got[0] >= 'A' && got[0] <= 'Z')) &&
+                  got.find(' ') == std::string::npos)
+          << got;
       seen.insert(got);
     }
     const std::size_t repeats = name == "F_UNIT1" || name == "F_UNIT2" ? 1 : 0;
@@ -127,8 +133,8 @@ TEST_F(Factories, AFirstPurchasePackLeadsWithBoostersAndHoldsOneChieftain) {
     if (c->TYPE != "BOOSTER") boosters = false;
     EXPECT_TRUE(c->TYPE != "BOOSTER" || boosters) << "boosters come first";
     EXPECT_FALSE(c->isRare);
-    if (auto u = std::dynamic_pointer_cast<UnitCard>(c); u && u->profession == "CHIEFTAIN" &&
-                                                           u->originalTribe == "ALL" && u->tier == 1) {
+    if (auto u = std::dynamic_pointer_cast<UnitCard>(c);
+        u && u->profession == "CHIEFTAIN" && u->originalTribe == "ALL" && u->tier == 1) {
       ++chieftains;
     }
   }

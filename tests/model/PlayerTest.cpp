@@ -53,7 +53,8 @@ TEST_F(PlayerRecord, ANewProfile) {
   EXPECT_EQ(player.unlockedAvatars, (std::vector<std::string>{"Avatar_1", "Avatar_2", "Avatar_3"}));
   EXPECT_EQ(player.playerAvatar, "Avatar_1");
   ASSERT_EQ(player.cards->unitCards.size(), 10u);
-  const char* tribes[] = {"UNIT1", "UNIT1", "UNIT1", "UNIT1", "UNIT2", "UNIT2", "UNIT2", "UNIT3", "UNIT3", "UNIT3"};
+  const char* tribes[] = {"UNIT1", "UNIT1", "UNIT1", "UNIT1", "UNIT2",
+                          "UNIT2", "UNIT2", "UNIT3", "UNIT3", "UNIT3"};
   for (std::size_t i = 0; i < 10; ++i) {
     const auto& u = player.cards->unitCards[i];
     EXPECT_EQ(u->unitType, tribes[i]);
@@ -102,8 +103,8 @@ TEST_F(PlayerRecord, ARewardRoundsInPlaceAndAnnouncesInOrder) {
   EXPECT_EQ(player.xp, 7);
   EXPECT_EQ(player.crystals, 11);
   EXPECT_EQ(player.ap, 105);  // no ceiling here
-  EXPECT_EQ(heard, (std::vector<std::string>{"NEW_CHEST#0", "NEW_BOOSTER#0", "NEW_CHEST#0", "NEW_CONSUMABLE#3",
-                                             "AP_UPDATED@105#3", "PROFILE_UPDATED^#3"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"NEW_CHEST#0", "NEW_BOOSTER#0", "NEW_CHEST#0",
+                                             "NEW_CONSUMABLE#3", "AP_UPDATED@105#3", "PROFILE_UPDATED^#3"}));
   EXPECT_EQ(player.consumableCards, std::vector<std::string>{"HEAL_ALL"});
   EXPECT_EQ(reported, (std::vector<std::pair<std::string, int>>{{"gold", 13}, {"crystals", 3}}));
 }
@@ -141,9 +142,10 @@ TEST_F(PlayerRecord, UnlockingAvatarsStopsAtTheLastOne) {
 
 TEST_F(PlayerRecord, TileBoostersCountHalfBeforeTheirThirdObjective) {
   player.setPlayer(true);
-  player.tileBoosters = {std::make_shared<Tile>(1, "BOOSTER5", 1, 12, true, false, std::vector<double>{1, 2}),
-                         std::make_shared<Tile>(2, "BOOSTER5", 1, 12, true, false, std::vector<double>{1, 2, 3}),
-                         std::make_shared<Tile>(3, "BOOSTER4", 1, 12, true, false, std::vector<double>{1})};
+  player.tileBoosters = {
+      std::make_shared<Tile>(1, "BOOSTER5", 1, 12, true, false, std::vector<double>{1, 2}),
+      std::make_shared<Tile>(2, "BOOSTER5", 1, 12, true, false, std::vector<double>{1, 2, 3}),
+      std::make_shared<Tile>(3, "BOOSTER4", 1, 12, true, false, std::vector<double>{1})};
   EXPECT_DOUBLE_EQ(player.getTileBoostPlayerGOLD(), 1.5 * GAMERULES::BOOSTER5_EFFECT);
   EXPECT_DOUBLE_EQ(player.getTileBoostPlayerXP(), 0.5 * GAMERULES::BOOSTER4_EFFECT);
   EXPECT_EQ(player.getTileBoostUnitHP(), 0);

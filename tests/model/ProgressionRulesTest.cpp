@@ -8,7 +8,7 @@ namespace rf {
 namespace {
 
 TEST(Progression, UpgradePricesAndEffects) {
-  const double prices[] = {200,  270,  365,  492,   664,   897,   1211,  1634,  2206,  2979,
+  const double prices[] = {200,  270,  365,  492,  664,   897,   1211,  1634,  2206,  2979,
                            4021, 5429, 7329, 9894, 13357, 18032, 24343, 32863, 44365, 59892};
   for (int lvl = 1; lvl <= 20; ++lvl) {
     for (const char* kind : {"XP", "GOLD", "UNIT1", "RESOURCE", "BOOSTER"}) {

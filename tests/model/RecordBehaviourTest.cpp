@@ -12,8 +12,8 @@
 #include "model/Kinds.h"
 #include "model/Reward.h"
 #include "model/Settings.h"
-#include "model/TimeManager.h"
 #include "model/Tiles/Tile.h"
+#include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
 
 namespace rf {
@@ -100,10 +100,10 @@ TEST_F(Records, WhichStrategyEffectsAVikingAccepts) {
     bool enabled;
   };
   const Case cases[] = {
-      {"SWAP", true, 10, 10, 0, true},      {"SWAP", false, 10, 10, 0, false},
-      {"HEAL", true, 10, 10, 0, false},     {"HEAL_ALL", true, 5, 10, 0, true},
-      {"STUN2", true, 10, 10, 3, true},     {"STUN_ALL", false, 10, 10, 0, false},
-      {"ENRAGE3", true, 10, 10, 1, false},  {"ENRAGE_ALL", true, 10, 10, 0, true},
+      {"SWAP", true, 10, 10, 0, true},     {"SWAP", false, 10, 10, 0, false},
+      {"HEAL", true, 10, 10, 0, false},    {"HEAL_ALL", true, 5, 10, 0, true},
+      {"STUN2", true, 10, 10, 3, true},    {"STUN_ALL", false, 10, 10, 0, false},
+      {"ENRAGE3", true, 10, 10, 1, false}, {"ENRAGE_ALL", true, 10, 10, 0, true},
       {"SHUFFLE", false, 0, 10, 2, true},
   };
   for (const auto& c : cases) {
@@ -119,8 +119,8 @@ TEST_F(Records, TheCollectionFilesByKindAndRemovesByIdentity) {
   CardCollection c;
   auto unit = std::make_shared<UnitCard>();
   auto strategy = std::make_shared<StrategyCard>();
-  std::vector<std::shared_ptr<ChestCard>> chests = {std::make_shared<ChestCard>(), std::make_shared<ChestCard>(),
-                                                    std::make_shared<ChestCard>()};
+  std::vector<std::shared_ptr<ChestCard>> chests = {
+      std::make_shared<ChestCard>(), std::make_shared<ChestCard>(), std::make_shared<ChestCard>()};
   c.addCards({unit, strategy, chests[0], chests[1], chests[2], std::make_shared<ItemCard>(),
               std::make_shared<BoosterCard>()});
   EXPECT_FALSE(std::isnan(unit->age));
@@ -188,9 +188,10 @@ TEST_F(Records, RewardsAreMadeAndMerged) {
   r.TILE_BOOSTER = "BOOSTER2";
   auto mine = std::make_shared<UnitCard>();
   r.CARDS = {mine};
-  Reward other(5, 1, 1, 1, 2, 3, std::vector<std::shared_ptr<Card>>{std::make_shared<ChestCard>(),
-                                                                   std::make_shared<BoosterCard>()},
-               "CAPTAIN");
+  Reward other(
+      5, 1, 1, 1, 2, 3,
+      std::vector<std::shared_ptr<Card>>{std::make_shared<ChestCard>(), std::make_shared<BoosterCard>()},
+      "CAPTAIN");
   other.CONSUMABLES = {"STUN_ALL"};
   r.mergeReward(other);
   EXPECT_EQ(r.GOLD, 15);

@@ -33,9 +33,12 @@ std::vector<std::string> keysOf(const Value& map) {
 // Every stored value moved off its start value, keeping its kind (whole numbers stay whole).
 Value changed(const Value& v) {
   switch (v.kind()) {
-    case Value::Kind::Real: return Value(std::isnan(v.real()) ? 7.0 : v.real() + 3);
-    case Value::Kind::Flag: return Value(!v.flag());
-    case Value::Kind::Text: return Value(v.text() + "x");
+    case Value::Kind::Real:
+      return Value(std::isnan(v.real()) ? 7.0 : v.real() + 3);
+    case Value::Kind::Flag:
+      return Value(!v.flag());
+    case Value::Kind::Text:
+      return Value(v.text() + "x");
     case Value::Kind::List: {
       ValueList l = v.list();
       if (!l.empty()) l.push_back(l.front());
@@ -47,7 +50,8 @@ Value changed(const Value& v) {
       return Value(std::move(m));
     }
     case Value::Kind::Absent:
-    case Value::Kind::Record: return v;
+    case Value::Kind::Record:
+      return v;
   }
   return v;
 }
@@ -58,9 +62,9 @@ struct RoundTrip {
   std::vector<std::string> fields;  // in declaration order
 };
 
-const std::vector<std::string> CARD_FIELDS = {"TYPE",        "NAME",         "tier",          "GUID",
-                                              "owned",       "xp",           "isSelected",    "originalTier",
-                                              "originalTribe", "isRare",     "extraNumber",   "extraString"};
+const std::vector<std::string> CARD_FIELDS = {"TYPE",          "NAME",   "tier",        "GUID",
+                                              "owned",         "xp",     "isSelected",  "originalTier",
+                                              "originalTribe", "isRare", "extraNumber", "extraString"};
 
 std::vector<std::string> cardAnd(std::vector<std::string> own) {
   std::vector<std::string> all = CARD_FIELDS;
@@ -72,18 +76,23 @@ const std::vector<RoundTrip>& roundTrips() {
   static const std::vector<RoundTrip> all = {
       {"Card", [] { return std::make_shared<Card>(); }, CARD_FIELDS},
       {"UnitCard", [] { return std::make_shared<UnitCard>(); },
-       cardAnd({"alive",      "profession", "hp",         "maxHP",     "currentHP",  "attack",     "armorLvl",
-                "weaponLvl",  "trainingPoints", "unitType", "unitName", "gender",    "hasMoved",   "hasMorale",
-                "dodge",      "stunned",    "enraged",    "boosterCard", "runes",    "numKills",   "chieftainID",
-                "chieftainLevel", "isTutorial", "age",     "hidden",    "deadTime",   "oldDeadTime", "deadCount",
-                "isRestored", "levelUp",    "updateXP"})},
+       cardAnd({"alive",          "profession",     "hp",          "maxHP",
+                "currentHP",      "attack",         "armorLvl",    "weaponLvl",
+                "trainingPoints", "unitType",       "unitName",    "gender",
+                "hasMoved",       "hasMorale",      "dodge",       "stunned",
+                "enraged",        "boosterCard",    "runes",       "numKills",
+                "chieftainID",    "chieftainLevel", "isTutorial",  "age",
+                "hidden",         "deadTime",       "oldDeadTime", "deadCount",
+                "isRestored",     "levelUp",        "updateXP"})},
       {"BoosterCard", [] { return std::make_shared<BoosterCard>(); },
        cardAnd({"effect", "effectType", "effectTier", "activated", "boostedCardID"})},
       {"ChestCard", [] { return std::make_shared<ChestCard>(); }, cardAnd({"locked", "reward"})},
       {"StrategyCard", [] { return std::make_shared<StrategyCard>(); },
        cardAnd({"strategyType", "consumable", "consumed", "used"})},
-      {"ItemCard", [] { return std::make_shared<ItemCard>(); }, cardAnd({"effect", "effectType", "equipped"})},
-      {"CardCollection", [] {
+      {"ItemCard", [] { return std::make_shared<ItemCard>(); },
+       cardAnd({"effect", "effectType", "equipped"})},
+      {"CardCollection",
+       [] {
          auto c = std::make_shared<CardCollection>();
          c->unitCards.push_back(std::make_shared<UnitCard>());
          c->itemCards.push_back(std::make_shared<ItemCard>());
@@ -92,17 +101,38 @@ const std::vector<RoundTrip>& roundTrips() {
          return c;
        },
        {"unitCards", "itemCards", "boosterCards", "chestCards"}},
-      {"Tile", [] {
+      {"Tile",
+       [] {
          auto t = std::make_shared<Tile>(4, "FARM", 5, 12, true, false, std::vector<double>{1, 2});
          t->units.push_back(std::make_shared<UnitCard>());
          t->connectedTiles = {1, 2, 3};
          t->friendObject = std::make_shared<FriendObject>();
          return t;
        },
-       {"BOARD_ID", "ID", "TYPE", "DIFFICULTY", "X", "Y", "isOwned", "unitSetup", "units", "connectedTiles",
-        "scoutingPoints", "objectives", "lost", "retakeTryHour", "eventHour", "numBorders", "foodPoints",
-        "friendObject", "xp", "cancelled", "extraNumber", "extraString"}},
-      {"Reward", [] {
+       {"BOARD_ID",
+        "ID",
+        "TYPE",
+        "DIFFICULTY",
+        "X",
+        "Y",
+        "isOwned",
+        "unitSetup",
+        "units",
+        "connectedTiles",
+        "scoutingPoints",
+        "objectives",
+        "lost",
+        "retakeTryHour",
+        "eventHour",
+        "numBorders",
+        "foodPoints",
+        "friendObject",
+        "xp",
+        "cancelled",
+        "extraNumber",
+        "extraString"}},
+      {"Reward",
+       [] {
          auto r = std::make_shared<Reward>(10, 20, 3, 2);
          r->CARDS.push_back(std::make_shared<ChestCard>());
          r->CONSUMABLES.push_back("HEAL_ALL");
@@ -110,23 +140,28 @@ const std::vector<RoundTrip>& roundTrips() {
        },
        {"GOLD", "XP", "UNLOCKABLE", "CRYSTALS", "AP", "CARDS", "TYPE", "FOOD_POINTS", "MASTERY_POINTS",
         "CONSUMABLES", "REWARD_TIER", "TILE_BOOSTER"}},
-      {"Settings", [] { return std::make_shared<Settings>(); },
+      {"Settings",
+       [] { return std::make_shared<Settings>(); },
        {"autoRefill", "notifications", "social", "highscores", "empire", "notifyRefill", "notifyTraining",
-        "notifyEvent", "notifyNight", "notifyScouting", "autoCombat", "accelerometer", "vibrate", "music", "sound",
-        "notifySound", "autoSelect", "tempVar1", "tempVar2"}},
-      {"FriendObject", [] { return std::make_shared<FriendObject>(); },
+        "notifyEvent", "notifyNight", "notifyScouting", "autoCombat", "accelerometer", "vibrate", "music",
+        "sound", "notifySound", "autoSelect", "tempVar1", "tempVar2"}},
+      {"FriendObject",
+       [] { return std::make_shared<FriendObject>(); },
        {"playerGUID", "playerName", "playerAvatar", "tileID", "boardID", "xp", "remove", "isNew"}},
-      {"RaidObject", [] { return std::make_shared<RaidObject>(); },
-       {"raidID", "attacker", "attackerName", "attackerAvatar", "parsed", "status", "ally", "day", "year", "month",
-        "week", "tile"}},
-      {"DailyQuest", [] {
+      {"RaidObject",
+       [] { return std::make_shared<RaidObject>(); },
+       {"raidID", "attacker", "attackerName", "attackerAvatar", "parsed", "status", "ally", "day", "year",
+        "month", "week", "tile"}},
+      {"DailyQuest",
+       [] {
          auto q = std::make_shared<DailyQuest>();
          q->init(5);
          return q;
        },
        {"target", "progress", "TYPE", "day", "level", "completed", "targets"}},
       {"AlbumAchievements", [] { return std::make_shared<AlbumAchievements>(); }, AlbumAchievements::names()},
-      {"Player", [] {
+      {"Player",
+       [] {
          auto p = std::make_shared<Player>();
          p->setPlayer();
          p->equippedCards.push_back("A");
@@ -137,17 +172,67 @@ const std::vector<RoundTrip>& roundTrips() {
          p->dailyQuest->init(3);
          return p;
        },
-       {"playerGUID", "facebookID", "playerName", "playerAvatar", "wantedLevel", "miningSkill", "upgradeXP",
-        "upgradeGOLD", "upgradeUNIT1", "upgradeUNIT2", "upgradeUNIT3", "upgradeRESOURCE", "upgradeBOOSTER",
-        "trainingATK", "trainingHP", "trainingMASTERY", "trainingFOOD", "trainingARMORY", "masteryUNIT1_CRITICAL",
-        "masteryUNIT1_STRATEGY", "masteryUNIT1_MORALE", "masteryUNIT1_PROFESSION", "masteryUNIT2_CRITICAL",
-        "masteryUNIT2_STRATEGY", "masteryUNIT2_MORALE", "masteryUNIT2_PROFESSION", "masteryUNIT3_CRITICAL",
-        "masteryUNIT3_STRATEGY", "masteryUNIT3_MORALE", "masteryUNIT3_PROFESSION", "masteryUNIT1_LUCK",
-        "masteryUNIT2_LUCK", "masteryUNIT3_LUCK", "xp", "gold", "crystals", "ap", "item", "masteryPoints",
-        "foodPoints", "unlockedAvatars", "raidsWon", "raidsLost", "raidPoints", "awards", "cards", "cardDeck",
-        "equippedCards", "consumableCards", "cardSort", "strategyCards", "strategyCardsConsumable",
-        "miniGameCount", "miniGameHighscore", "miniGameAchievements", "captainsDefeated", "unlockedBoards",
-        "tileBoosters", "numAchievements", "albumAchievements", "dailyQuest"}},
+       {"playerGUID",
+        "facebookID",
+        "playerName",
+        "playerAvatar",
+        "wantedLevel",
+        "miningSkill",
+        "upgradeXP",
+        "upgradeGOLD",
+        "upgradeUNIT1",
+        "upgradeUNIT2",
+        "upgradeUNIT3",
+        "upgradeRESOURCE",
+        "upgradeBOOSTER",
+        "trainingATK",
+        "trainingHP",
+        "trainingMASTERY",
+        "trainingFOOD",
+        "trainingARMORY",
+        "masteryUNIT1_CRITICAL",
+        "masteryUNIT1_STRATEGY",
+        "masteryUNIT1_MORALE",
+        "masteryUNIT1_PROFESSION",
+        "masteryUNIT2_CRITICAL",
+        "masteryUNIT2_STRATEGY",
+        "masteryUNIT2_MORALE",
+        "masteryUNIT2_PROFESSION",
+        "masteryUNIT3_CRITICAL",
+        "masteryUNIT3_STRATEGY",
+        "masteryUNIT3_MORALE",
+        "masteryUNIT3_PROFESSION",
+        "masteryUNIT1_LUCK",
+        "masteryUNIT2_LUCK",
+        "masteryUNIT3_LUCK",
+        "xp",
+        "gold",
+        "crystals",
+        "ap",
+        "item",
+        "masteryPoints",
+        "foodPoints",
+        "unlockedAvatars",
+        "raidsWon",
+        "raidsLost",
+        "raidPoints",
+        "awards",
+        "cards",
+        "cardDeck",
+        "equippedCards",
+        "consumableCards",
+        "cardSort",
+        "strategyCards",
+        "strategyCardsConsumable",
+        "miniGameCount",
+        "miniGameHighscore",
+        "miniGameAchievements",
+        "captainsDefeated",
+        "unlockedBoards",
+        "tileBoosters",
+        "numAchievements",
+        "albumAchievements",
+        "dailyQuest"}},
   };
   return all;
 }

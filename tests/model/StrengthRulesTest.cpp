@@ -17,7 +17,7 @@ namespace {
 using test::ModelTest;
 
 std::shared_ptr<UnitCard> viking(double tier, double level, std::string profession = "Z_DEFAULT",
-                                 std::string tribe = "UNIT1") {
+                                 const std::string& tribe = "UNIT1") {
   auto u = GAMERULES::getUnit(tribe, tier);
   u->profession = std::move(profession);
   // A little above the enemy XP of the level, which can fall a few points short of it.
@@ -38,9 +38,9 @@ TEST_F(Strength, TheTableOfVikingsWithoutAPlayer) {
   struct Row {
     double tier, level, attack, hp, hpProfession;
   };
-  const Row rows[] = {{1, 1, 40, 130, 100},  {1, 5, 50, 161, 124},  {1, 10, 65, 210, 162},
-                      {2, 1, 56, 182, 140},  {2, 5, 69, 225, 174},  {2, 10, 91, 295, 227},
-                      {3, 1, 78, 255, 196},  {3, 5, 97, 316, 243},  {3, 10, 127, 413, 318}};
+  const Row rows[] = {{1, 1, 40, 130, 100}, {1, 5, 50, 161, 124}, {1, 10, 65, 210, 162},
+                      {2, 1, 56, 182, 140}, {2, 5, 69, 225, 174}, {2, 10, 91, 295, 227},
+                      {3, 1, 78, 255, 196}, {3, 5, 97, 316, 243}, {3, 10, 127, 413, 318}};
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.tier) + "/" + std::to_string(r.level));
     auto plain = viking(r.tier, r.level);
@@ -126,7 +126,8 @@ TEST_F(Strength, MasteryBonusTables) {
   const double morale[] = {1, 1.05, 1.1, 1.23, 1.28, 1.33, 1.5, 1.55, 1.74};
   for (std::uint32_t level = 0; level <= 8; ++level) {
     Player p;
-    p.masteryUNIT2_CRITICAL = p.masteryUNIT2_PROFESSION = p.masteryUNIT2_STRATEGY = p.masteryUNIT2_MORALE = level;
+    p.masteryUNIT2_CRITICAL = p.masteryUNIT2_PROFESSION = p.masteryUNIT2_STRATEGY = p.masteryUNIT2_MORALE =
+        level;
     EXPECT_DOUBLE_EQ(GAMERULES::getMasteryCriticalBonus(p, "UNIT2"), critical[level]) << level;
     EXPECT_DOUBLE_EQ(GAMERULES::getMasteryProfessionBonus(p, "UNIT2"), critical[level]) << level;
     EXPECT_DOUBLE_EQ(GAMERULES::getMasteryStrategyBonus(p, "UNIT2"), strategy[level]) << level;

@@ -94,9 +94,8 @@ TEST(BadWords, RefusesListedWordsAnywhereInAnyCase) {
     bool valid;
   };
   const Case cases[] = {
-      {"", true},           {"Ragnhild", true},      {"SHITHEAD", false},    {"xxbitchxx", false},
-      {"f u c k", false},   {"fuck", false},         {"f uck", true},        {"RÖVHÅL", false},
-      {"Björn Järnsida", true},
+      {"", true},      {"Ragnhild", true}, {"SHITHEAD", false}, {"xxbitchxx", false},     {"f u c k", false},
+      {"fuck", false}, {"f uck", true},    {"RÖVHÅL", false},   {"Björn Järnsida", true},
   };
   for (const auto& c : cases) EXPECT_EQ(BadWords::isValid(c.text), c.valid) << c.text;
 }

@@ -8,8 +8,8 @@
 #include "ModelFixture.h"
 #include "core/Log.h"
 #include "model/Cards/BoosterCard.h"
-#include "model/Reward.h"
 #include "model/Player.h"
+#include "model/Reward.h"
 #include "model/rules/GAMERULES.h"
 
 namespace rf {
@@ -44,10 +44,14 @@ std::map<double, int> asCounts(const std::vector<double>& weights) {
 }
 
 TEST_F(WeightedDraws, EveryWeightTableGivesExactlyItsWeights) {
-  const std::vector<const std::vector<double>*> tables = {
-      &GAMERULES::CARD_CHANCE,           &GAMERULES::CHANCE_UNIT_TIERS,      &GAMERULES::BOOSTER_EFFECT_CHANCE1,
-      &GAMERULES::BOOSTER_EFFECT_CHANCE2, &GAMERULES::BOOSTER_EFFECT_CHANCE3, &GAMERULES::MOB_SETUP_CHANCE,
-      &GAMERULES::CHEST_CHANCE,          &GAMERULES::CHANCE_MINING_REWARD};
+  const std::vector<const std::vector<double>*> tables = {&GAMERULES::CARD_CHANCE,
+                                                          &GAMERULES::CHANCE_UNIT_TIERS,
+                                                          &GAMERULES::BOOSTER_EFFECT_CHANCE1,
+                                                          &GAMERULES::BOOSTER_EFFECT_CHANCE2,
+                                                          &GAMERULES::BOOSTER_EFFECT_CHANCE3,
+                                                          &GAMERULES::MOB_SETUP_CHANCE,
+                                                          &GAMERULES::CHEST_CHANCE,
+                                                          &GAMERULES::CHANCE_MINING_REWARD};
   for (const auto* table : tables) {
     const auto counts = everyOutcome<double>([&] { return GAMERULES::getTier(*table); });
     EXPECT_EQ(counts, asCounts(*table));
@@ -57,10 +61,12 @@ TEST_F(WeightedDraws, EveryWeightTableGivesExactlyItsWeights) {
 TEST_F(WeightedDraws, TheTileTableFallsThroughToItsFirstEntryAboveItsSum) {
   int errors = 0;
   auto old = log::setSink([&](log::Level, std::string_view line) { errors += line == "TIER ERROR"; });
-  const auto counts = everyOutcome<std::string>([] { return GAMERULES::getRandomTileType(); }, {valueFor(1, 3)});
+  const auto counts =
+      everyOutcome<std::string>([] { return GAMERULES::getRandomTileType(); }, {valueFor(1, 3)});
   log::setSink(old);
-  const std::map<std::string, int> expected = {{"UNIT1", 570},   {"UNIT2", 530},   {"UNIT3", 530}, {"RESOURCE", 1630},
-                                               {"FARM", 1630},   {"MASTERY", 1630}, {"BLANK2", 3480}};
+  const std::map<std::string, int> expected = {{"UNIT1", 570},     {"UNIT2", 530}, {"UNIT3", 530},
+                                               {"RESOURCE", 1630}, {"FARM", 1630}, {"MASTERY", 1630},
+                                               {"BLANK2", 3480}};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(errors, 40);
 }
@@ -106,8 +112,14 @@ TEST_F(WeightedDraws, TheConstantTablesAreNeverChangedByDraws) {
   const auto before = GAMERULES::TILE_TYPES_CHANCE;
   for (int i = 0; i < 100; ++i) GAMERULES::getRandomTileType();
   EXPECT_EQ(GAMERULES::TILE_TYPES_CHANCE, before);
+  // Whole-number constants declared from fractions, and constants made from others.
   EXPECT_EQ(GAMERULES::RETAKE_COST, 1u);
   EXPECT_EQ(GAMERULES::XP_UNIT_BASE, 8u);
+  EXPECT_EQ(GAMERULES::UNIT_XP_KILL_BASE, 33);
+  EXPECT_EQ(GAMERULES::UNIT_XP_DEFEAT_BASE, 20);
+  EXPECT_EQ(GAMERULES::UNIT_MINING_XP_REWARD, 30);
+  EXPECT_EQ(GAMERULES::UNIT_UPGRADE_COST, 30);
+  EXPECT_EQ(GAMERULES::ALBUM_TYPES.front(), GAMERULES::MOB_PROFESSION_DEFAULT);
 }
 
 struct UniformCase {

@@ -7,6 +7,7 @@
 #include "engine/render/RenderBuilder.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
+#include "engine/time/Scheduler.h"
 
 namespace rf {
 
@@ -166,7 +167,7 @@ void TextField::renderContent(RenderBuilder& out, const Matrix& m, const ColorTr
   const ColorTransform fill = c * ColorTransform::multiply(format_.color);
   const ColorTransform line = c * ColorTransform::multiply(outlineColor_);
   for (const GlyphQuad& q : quads_) out.quad(*q.page, m, q.dst, q.src, q.outline ? line : fill, true);
-  if (focused_ && isInput()) {
+  if (caretShown()) {
     const Rect r = caretRect();
     const auto col = [](double v) { return static_cast<float>(v); };
     const float cr = col(redOf(format_.color)), cg = col(greenOf(format_.color)), cb = col(blueOf(format_.color));
@@ -181,11 +182,30 @@ void TextField::setCaretIndex(int index) {
   const int v = std::clamp(index, 0, length());
   if (v == caret_) return;
   caret_ = v;
+  showCaret();
   invalidate();
+}
+
+// The caret blinks by delayed calls rather than frames, so an idle field lets the loop sleep.
+void TextField::blink() {
+  if (!focused_) return;
+  caretOn_ = !caretOn_;
+  invalidate();
+  if (Scheduler* s = Scheduler::current()) s->delayedCall(kBlinkSeconds, this, "blink", [this] { blink(); });
+}
+
+void TextField::showCaret() {
+  if (!focused_) return;
+  caretOn_ = true;
+  if (Scheduler* s = Scheduler::current()) {
+    s->killDelayedCallsTo(this, "blink");
+    s->delayedCall(kBlinkSeconds, this, "blink", [this] { blink(); });
+  }
 }
 
 void TextField::edited() {
   text_ = encodeUtf8(chars_);
+  showCaret();
   changed();
   Event e{std::string(events::Change), true};
   dispatch(e);
@@ -234,6 +254,11 @@ void TextField::focusChanged(bool focused) {
   if (focused_ == focused) return;
   focused_ = focused;
   if (focused) caret_ = length();
+  if (focused) {
+    showCaret();
+  } else if (Scheduler* s = Scheduler::current()) {
+    s->killDelayedCallsTo(this, "blink");
+  }
   invalidate();
 }
 

@@ -23,6 +23,7 @@ class TextField : public DisplayObject {
  public:
   static constexpr double kMinShrinkSize = 6;
   static constexpr double kCaretWidth = 1.5;
+  static constexpr double kBlinkSeconds = 0.5;
 
   TextField();
   explicit TextField(std::string text, TextFormat format = {});
@@ -69,6 +70,7 @@ class TextField : public DisplayObject {
   int caretIndex() const { return caret_; }
   void setCaretIndex(int index);
   bool hasFocus() const { return focused_; }
+  bool caretShown() const { return focused_ && isInput() && caretOn_; }
   // Typed text at the caret, cut to the limit; line breaks only in multiline fields.
   void insertText(std::string_view utf8);
   void keyDown(Key key);
@@ -87,6 +89,8 @@ class TextField : public DisplayObject {
 
   void changed();
   void edited();
+  void blink();
+  void showCaret();
   const TextLayout& layout() const;
   void buildQuads(double scale) const;
   Rect caretRect() const;
@@ -108,6 +112,7 @@ class TextField : public DisplayObject {
   int maxChars_ = 0;
   int caret_ = 0;
   bool focused_ = false;
+  bool caretOn_ = true;
 
   mutable bool layoutStale_ = true;
   mutable TextLayout layout_;

@@ -16,6 +16,7 @@ Scheduler::Scheduler(const Clock& clock)
 }
 
 Scheduler::~Scheduler() {
+  for (Timer* t : timers_) t->detach();
   if (currentScheduler == this) currentScheduler = previous_;
 }
 

@@ -19,16 +19,18 @@ Scheduler& currentOrThrow() {
 Timer::Timer(double delayMs, int repeatCount) : Timer(currentOrThrow(), delayMs, repeatCount) {}
 
 Timer::Timer(Scheduler& scheduler, double delayMs, int repeatCount)
-    : scheduler_(scheduler), delay_(std::max(kMinDelayMs, delayMs)), repeat_(std::max(0, repeatCount)) {
-  scheduler_.addTimer(this);
+    : scheduler_(&scheduler), delay_(std::max(kMinDelayMs, delayMs)), repeat_(std::max(0, repeatCount)) {
+  scheduler_->addTimer(this);
 }
 
-Timer::~Timer() { scheduler_.removeTimer(this); }
+Timer::~Timer() {
+  if (scheduler_) scheduler_->removeTimer(this);
+}
 
 void Timer::start() {
-  if (running_) return;
+  if (running_ || !scheduler_) return;
   running_ = true;
-  due_ = scheduler_.now() + delay_;
+  due_ = scheduler_->now() + delay_;
 }
 
 void Timer::stop() { running_ = false; }

@@ -31,9 +31,10 @@ class Timer : public EventDispatcher, public Lifetime {
   double due() const { return due_; }
   void shift(double ms) { due_ += ms; }
   void fire();
+  void detach() { scheduler_ = nullptr, running_ = false; }  // the scheduler is going away
 
  private:
-  Scheduler& scheduler_;
+  Scheduler* scheduler_;
   double delay_;
   int repeat_;
   int count_ = 0;

@@ -59,10 +59,14 @@ void CardCollection::addCard(const std::shared_ptr<Card>& card) {
 }
 
 void CardCollection::removeCard(const Card& card) {
-  if (card.TYPE == kind::UNIT) removeByGuid(unitCards, card.GUID);
-  else if (card.TYPE == kind::BOOSTER) removeByGuid(boosterCards, card.GUID);
-  else if (card.TYPE == kind::ITEM) removeByGuid(itemCards, card.GUID);
-  else if (card.TYPE == kind::CHEST) removeByGuid(chestCards, card.GUID);
+  if (card.TYPE == kind::UNIT)
+    removeByGuid(unitCards, card.GUID);
+  else if (card.TYPE == kind::BOOSTER)
+    removeByGuid(boosterCards, card.GUID);
+  else if (card.TYPE == kind::ITEM)
+    removeByGuid(itemCards, card.GUID);
+  else if (card.TYPE == kind::CHEST)
+    removeByGuid(chestCards, card.GUID);
 }
 
 std::shared_ptr<UnitCard> CardCollection::getCardByID(std::string_view guid) const {

@@ -32,7 +32,9 @@ void UnitCard::increaseXP(double val) {
 
 double UnitCard::getLevel() const { return LevelManager::getLevel("unit", xp, toS32(tier)).lvl; }
 
-std::uint32_t UnitCard::getHP(const Player* player) const { return toU32(GAMERULES::getUnitHP(*this, player)); }
+std::uint32_t UnitCard::getHP(const Player* player) const {
+  return toU32(GAMERULES::getUnitHP(*this, player));
+}
 
 std::uint32_t UnitCard::getAttack(const Player* player, std::string_view factionBonus) {
   double a = GAMERULES::getUnitAtk(*this, player);
@@ -41,7 +43,9 @@ std::uint32_t UnitCard::getAttack(const Player* player, std::string_view faction
   return toU32(roundHalfUp(a));
 }
 
-double UnitCard::getArmorEffect(const Player* player) const { return GAMERULES::getUnitArmorEffect(*this, player); }
+double UnitCard::getArmorEffect(const Player* player) const {
+  return GAMERULES::getUnitArmorEffect(*this, player);
+}
 
 void UnitCard::initBattle(const Player* player) {
   currentHP = toS32(getHP(player));

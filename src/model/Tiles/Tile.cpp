@@ -34,7 +34,8 @@ double Tile::getUnitDifficulty() const { return toU32(DIFFICULTY - 3 * (getTier(
 double Tile::getColorDifficulty() const { return BOARD_ID < getTier() ? 4 : getUnitDifficulty(); }
 
 std::string Tile::getBitmapString() const {
-  const bool plain = TYPE.find(kind::HAZARD) == std::string::npos && TYPE.find(kind::BOOSTER) == std::string::npos;
+  const bool plain =
+      TYPE.find(kind::HAZARD) == std::string::npos && TYPE.find(kind::BOOSTER) == std::string::npos;
   if (!plain) return TYPE;
   return TYPE + "_" + std::to_string(static_cast<long long>(getTier()));
 }

@@ -31,7 +31,8 @@ struct CoreRules {
   static constexpr std::uint32_t EXCHANGE_COST = 4;
   static inline const std::vector<std::string> MOB_TYPES = {"UNIT1", "UNIT2", "UNIT3"};
   static inline const std::vector<std::string> MOB_TYPES_NAMES = {"swedish", "danish", "icelandic"};
-  static inline const std::vector<std::string> MOB_PROFESSION_TYPES = {"BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"};
+  static inline const std::vector<std::string> MOB_PROFESSION_TYPES = {"BERSERKER", "CHIEFTAIN", "SHAMAN",
+                                                                       "ROGUE"};
   static inline const std::string MOB_PROFESSION_DEFAULT = "Z_DEFAULT";
   static constexpr std::uint32_t TUTORIALS_REWARD = 6;
   static constexpr std::uint32_t FACEBOOK_REWARD = 6;

@@ -47,7 +47,8 @@ std::vector<std::string> DeckRules::getRecommendedCards(double setupID, const Pl
   for (auto& [tribe, list] : byTribe) sortForDeck(list);
 
   const auto deckSize = static_cast<std::size_t>(GAMERULES::CARDS_DECK_MAX);
-  const double perSlot = lineUp.empty() ? 0 : static_cast<double>(toU32(GAMERULES::CARDS_DECK_MAX / lineUp.size()));
+  const double perSlot =
+      lineUp.empty() ? 0 : static_cast<double>(toU32(GAMERULES::CARDS_DECK_MAX / lineUp.size()));
 
   std::vector<std::string> taken;
   Units rest;
@@ -56,8 +57,10 @@ std::vector<std::string> DeckRules::getRecommendedCards(double setupID, const Pl
     auto places = static_cast<std::size_t>(counts[tribe] * perSlot);
     if (places > list.size()) places = list.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (i < places) taken.push_back(list[i]->GUID);
-      else rest.push_back(list[i]);
+      if (i < places)
+        taken.push_back(list[i]->GUID);
+      else
+        rest.push_back(list[i]);
     }
   }
   if (taken.size() < deckSize) {

@@ -37,9 +37,12 @@ double objectiveExtra(int row, double numObjectives, int i) {
   if (numObjectives != 1 && numObjectives != 2) return 0;
   const bool two = numObjectives == 2;
   switch (row) {
-    case 0: return two ? (even(i) ? 1 : 0) : (everyThird(i) ? 1 : 0);
-    case 1: return two ? 1 : (even(i) ? 1 : 0);
-    case 2: return two ? ((i == 0 || everyThird(i)) ? 2 : 1) : 1;
+    case 0:
+      return two ? (even(i) ? 1 : 0) : (everyThird(i) ? 1 : 0);
+    case 1:
+      return two ? 1 : (even(i) ? 1 : 0);
+    case 2:
+      return two ? ((i == 0 || everyThird(i)) ? 2 : 1) : 1;
   }
   return 0;
 }
@@ -116,7 +119,8 @@ std::vector<std::shared_ptr<UnitCard>> EnemyRules::getEnemyUnits(double difficul
 
     const double roll = GAMERULES::perMilleDraw();
     if (roll < enemyBoosterChance(tier, difficulty) && !isTutorial) {
-      unit->boosterCard = std::dynamic_pointer_cast<BoosterCard>(GAMERULES::getCard(kind::BOOSTER, unit->tier));
+      unit->boosterCard =
+          std::dynamic_pointer_cast<BoosterCard>(GAMERULES::getCard(kind::BOOSTER, unit->tier));
     }
 
     if (level > GAMERULES::UNIT_LEVEL_MAX) level = GAMERULES::UNIT_LEVEL_MAX;
@@ -146,7 +150,11 @@ std::shared_ptr<Player> EnemyRules::getCaptain(double boardID, double difficulty
   }
   double mastery = roundHalfUp((difficulty + 1) / 2) * b + 1;
   if (mastery > GAMERULES::MASTERY_LEVEL_MAX) mastery = GAMERULES::MASTERY_LEVEL_MAX;
-  for (const auto& k : GAMERULES::MASTERY_LIST) hero->setLevel("mastery" + tribe + "_" + k, toU32(mastery));
+  for (const auto& k : GAMERULES::MASTERY_LIST) {
+    std::string name = "mastery";
+    name.append(tribe).append("_").append(k);
+    hero->setLevel(name, toU32(mastery));
+  }
 
   const std::uint32_t upgradeTop = GAMERULES::UPGRADE_LEVEL_MAX;
   const std::uint32_t trainingTop = GAMERULES::TRAINING_MAX;

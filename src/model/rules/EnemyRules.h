@@ -13,14 +13,16 @@ class Player;
 class Reward;
 
 struct EnemyRules {
-  static inline const std::vector<std::string> MOB_PROFESSION_TYPES_ENEMY = {"BERSERKER", "CHIEFTAIN", "SHAMAN"};
+  static inline const std::vector<std::string> MOB_PROFESSION_TYPES_ENEMY = {"BERSERKER", "CHIEFTAIN",
+                                                                             "SHAMAN"};
   static constexpr double BATTLE_BOOSTER_CHANCE = 70;
   static inline const std::vector<double> BATTLE_BOOSTER_CHANCE_RATIO = {1, 2, 4};
   static inline const std::vector<double> BATTLE_BOOSTER_CHANCE_DIFFICULTY = {0.5, 0.75, 1};
 
   static std::vector<std::shared_ptr<UnitCard>> getEnemyUnits(double difficulty, double tier, double boardID,
                                                               double setupID, double numObjectives = 0,
-                                                              bool isTutorial = false, bool isCaptain = false);
+                                                              bool isTutorial = false,
+                                                              bool isCaptain = false);
   static std::shared_ptr<Player> getCaptain(double boardID, double difficulty, std::string_view unitType);
   static std::shared_ptr<Reward> getCaptainReward(double captainBoardID, double captainDifficulty);
 

@@ -99,7 +99,8 @@ std::shared_ptr<UnitCard> FactoryRules::getUnit(std::string_view type, double ti
   return unit;
 }
 
-std::shared_ptr<BoosterCard> FactoryRules::getBooster(double tier, double effectTier, std::string_view effectType) {
+std::shared_ptr<BoosterCard> FactoryRules::getBooster(double tier, double effectTier,
+                                                      std::string_view effectType) {
   if (tier > GAMERULES::NUM_TIERS) tier = GAMERULES::NUM_TIERS;
   auto booster = std::make_shared<BoosterCard>();
   if (!effectType.empty()) {
@@ -147,8 +148,10 @@ std::vector<std::shared_ptr<Card>> FactoryRules::getRandomCards(int num, bool fi
     chieftain->profession = kind::CHIEFTAIN;
     chieftain->originalTribe = kind::ALL;
     initGender(*chieftain);
-    if (cards.size() > FIRST_PURCHASE_CHIEFTAIN_PLACE) cards[FIRST_PURCHASE_CHIEFTAIN_PLACE] = chieftain;
-    else cards.push_back(chieftain);
+    if (cards.size() > FIRST_PURCHASE_CHIEFTAIN_PLACE)
+      cards[FIRST_PURCHASE_CHIEFTAIN_PLACE] = chieftain;
+    else
+      cards.push_back(chieftain);
   }
 
   std::vector<std::shared_ptr<Card>> boosters;

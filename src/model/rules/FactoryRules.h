@@ -25,7 +25,7 @@ struct FactoryRules {
   static inline const std::vector<double> BOOSTER_EFFECT_CHANCE1 = {9175, 750, 75};
   static inline const std::vector<double> BOOSTER_EFFECT_CHANCE2 = {7250, 2500, 250};
   static inline const std::vector<double> BOOSTER_EFFECT_CHANCE3 = {4375, 4375, 1250};
-  static inline const std::vector<std::string> TILE_TYPES = {"UNIT1", "UNIT2", "UNIT3", "RESOURCE",
+  static inline const std::vector<std::string> TILE_TYPES = {"UNIT1", "UNIT2",   "UNIT3", "RESOURCE",
                                                              "FARM",  "MASTERY", "BLANK"};
   // Sums to 9960: the first entry also takes the 40 draws above the sum.
   static inline const std::vector<double> TILE_TYPES_CHANCE = {530, 530, 530, 1630, 1630, 1630, 3480};
@@ -34,7 +34,8 @@ struct FactoryRules {
   static std::shared_ptr<Card> getCard(std::string_view type, double tier, double boosterEffectTier = -1,
                                        bool isRandom = false, bool isRestored = false);
   static std::shared_ptr<UnitCard> getUnit(std::string_view type, double tier, bool setGender = false);
-  static std::shared_ptr<BoosterCard> getBooster(double tier, double effectTier = -1, std::string_view effectType = "");
+  static std::shared_ptr<BoosterCard> getBooster(double tier, double effectTier = -1,
+                                                 std::string_view effectType = "");
   static std::shared_ptr<ItemCard> getItem(double tier);
   static std::shared_ptr<StrategyCard> getStratgeyCard(std::string_view type);
   static void initGender(UnitCard& card, bool ignoreName = false);

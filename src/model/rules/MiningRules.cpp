@@ -30,8 +30,9 @@ bool MiningRules::tryMining(double skillLevel) {
 }
 
 const std::vector<std::string>& MiningRules::miningRewards(double tier) {
-  static const std::vector<const std::vector<std::string>*> lists = {
-      &miningRewardsTier0, &miningRewardsTier1, &miningRewardsTier2, &miningRewardsTier3, &miningRewardsTier4};
+  static const std::vector<const std::vector<std::string>*> lists = {&miningRewardsTier0, &miningRewardsTier1,
+                                                                     &miningRewardsTier2, &miningRewardsTier3,
+                                                                     &miningRewardsTier4};
   return *tableAt(lists, tier);
 }
 

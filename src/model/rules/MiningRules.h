@@ -31,7 +31,8 @@ struct MiningRules {
 
   static double getMiningChance(double skillLevel);
   static bool tryMining(double skillLevel);
-  static std::shared_ptr<Reward> getMiningReward(const Player& player, double tier = -1, bool xpReward = false);
+  static std::shared_ptr<Reward> getMiningReward(const Player& player, double tier = -1,
+                                                 bool xpReward = false);
   static double getMiningGold(double xp);
   static double getMiningIncrease();
 

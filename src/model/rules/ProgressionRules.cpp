@@ -26,7 +26,9 @@ constexpr double STRATEGY_SLOTS = 3;
 constexpr double FOOD_INCREASE_RATE = 9;
 constexpr double MASTERY_INCREASE_RATE = 6;
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 double effectMax(std::string_view type) {
   if (contains(type, kind::UNIT)) return GAMERULES::UPGRADE_EFFECT_MAX_UNIT;

@@ -43,7 +43,8 @@ struct ProgressionRules {
 
   static inline const std::vector<std::string> CARDS_STRATEGY = {"SWAP", "HEAL", "ENRAGE3", "STUN2"};
   static inline const std::vector<double> CARDS_STRATEGY_UNLOCKED_LEVELS = {1, 1, 6, 12};
-  static inline const std::vector<std::string> CARDS_STRATEGY_CONSUMABLE = {"HEAL_ALL", "ENRAGE_ALL", "STUN_ALL"};
+  static inline const std::vector<std::string> CARDS_STRATEGY_CONSUMABLE = {"HEAL_ALL", "ENRAGE_ALL",
+                                                                            "STUN_ALL"};
   static constexpr double CARDS_STRATEGY_BASE = 2;
   static constexpr double CARDS_STRATEGY_LEVEL_INCREASE = 8;
   static constexpr double CARDS_EQUIPPED_BASE = 3;

@@ -44,9 +44,13 @@ const ChestContents CHEST_CONTENTS[] = {
 
 bool hasAllObjectives(const Tile& tile) { return tile.objectives.size() >= FULL_OBJECTIVES; }
 
-bool isTribe(std::string_view type) { return type == kind::UNIT1 || type == kind::UNIT2 || type == kind::UNIT3; }
+bool isTribe(std::string_view type) {
+  return type == kind::UNIT1 || type == kind::UNIT2 || type == kind::UNIT3;
+}
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -117,7 +121,8 @@ std::shared_ptr<Reward> RewardRules::getTileReward(const Tile& tile, Player& pla
     tileCard(tribe, kind::ALL);
   }
 
-  if (!contains(tile.TYPE, kind::UNIT) && !contains(tile.TYPE, kind::BASE) && !contains(tile.TYPE, kind::RESOURCE)) {
+  if (!contains(tile.TYPE, kind::UNIT) && !contains(tile.TYPE, kind::BASE) &&
+      !contains(tile.TYPE, kind::RESOURCE)) {
     reward->XP = getTileXP(tile, &player);
   }
   reward->GOLD = roundHalfUp(reward->GOLD * player.getGoldRate());
@@ -142,7 +147,8 @@ double RewardRules::getUnitRewardXP(const UnitCard& unit) {
   const double g = (GAMERULES::UNIT_LEVEL_EFFECT - 1) * BATTLE_XP_LEVEL_WEIGHT + 1;
   const double level = GAMERULES::getUnitLevel(unit);
   for (double l = 2; l <= level; ++l) xp = xp * g;
-  double share = 1 + unit.weaponLvl / EQUIPMENT_SHARE_DIVISOR / 2 + unit.armorLvl / EQUIPMENT_SHARE_DIVISOR / 2;
+  double share =
+      1 + unit.weaponLvl / EQUIPMENT_SHARE_DIVISOR / 2 + unit.armorLvl / EQUIPMENT_SHARE_DIVISOR / 2;
   if (unit.boosterCard) share += BOOSTER_TIER_SHARE * unit.boosterCard->tier;
   return roundHalfUp(xp * share);
 }
@@ -164,8 +170,8 @@ double RewardRules::getCardValue(const UnitCard& card) {
 }
 
 const std::vector<std::string>& RewardRules::chestRewards(double rewardTier) {
-  static const std::vector<const std::vector<std::string>*> lists = {&CHEST_REWARDS_TIER0, &CHEST_REWARDS_TIER1,
-                                                                     &CHEST_REWARDS_TIER2, &CHEST_REWARDS_TIER3};
+  static const std::vector<const std::vector<std::string>*> lists = {
+      &CHEST_REWARDS_TIER0, &CHEST_REWARDS_TIER1, &CHEST_REWARDS_TIER2, &CHEST_REWARDS_TIER3};
   return *tableAt(lists, rewardTier);
 }
 

@@ -41,7 +41,8 @@ struct RewardRules {
   static inline const std::vector<double> CHEST_REWARDS_GOLD_MULTIPLE = {2, 4, 8, 12};
   static constexpr std::uint32_t CHEST_SELL_AP = 20;
 
-  static double getBoardResource_value(double tier, const Player* player = nullptr, const Tile* tile = nullptr);
+  static double getBoardResource_value(double tier, const Player* player = nullptr,
+                                       const Tile* tile = nullptr);
   static std::uint32_t getTileResourceReward(const Tile& tile, const Player* player);
   static std::shared_ptr<Reward> getTileReward(const Tile& tile, Player& player);
   static double getTileXP(const Tile& tile, const Player* player);
@@ -49,7 +50,8 @@ struct RewardRules {
   // 0 for a tile without an ally (callers ask only with one).
   static double getAllyResourceBonus(const Tile& tile);
   static std::uint32_t getTileMasteryReward(const Tile& tile);
-  static double getBattleReward(const std::vector<std::shared_ptr<UnitCard>>& units, const Player* player = nullptr);
+  static double getBattleReward(const std::vector<std::shared_ptr<UnitCard>>& units,
+                                const Player* player = nullptr);
   static double getUnitRewardXP(const UnitCard& unit);
   static double getCardValue(const UnitCard& card);
   static std::shared_ptr<Reward> getChestReward(double tier, double rewardTier = -1);

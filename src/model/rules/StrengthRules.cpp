@@ -26,7 +26,8 @@ constexpr std::uint32_t SKILL_STEP_LEVELS[] = {3, 6, 8};
 struct Advantage {
   std::string_view winner, loser;
 };
-const Advantage ADVANTAGES[] = {{kind::UNIT1, kind::UNIT2}, {kind::UNIT2, kind::UNIT3}, {kind::UNIT3, kind::UNIT1}};
+const Advantage ADVANTAGES[] = {
+    {kind::UNIT1, kind::UNIT2}, {kind::UNIT2, kind::UNIT3}, {kind::UNIT3, kind::UNIT1}};
 
 struct MasteryKind {
   std::string_view name;
@@ -54,7 +55,8 @@ std::uint32_t masteryLevel(const Player& player, std::string_view tribe, std::st
 double masteryBonus(const Player& player, std::string_view tribe, std::string_view kindName) {
   const MasteryKind* k = masteryKind(kindName);
   const double level = masteryLevel(player, tribe, kindName);
-  return 1 + level / MASTERY_STEPS * k->levelEffect + GAMERULES::getMasterySkillBonus(player, tribe, kindName);
+  return 1 + level / MASTERY_STEPS * k->levelEffect +
+         GAMERULES::getMasterySkillBonus(player, tribe, kindName);
 }
 
 double tierFactor(double base, double tier) {
@@ -154,7 +156,8 @@ double StrengthRules::getUnitArmorEffect(const UnitCard& card, const Player* pla
   return a;
 }
 
-double StrengthRules::getProfessionEffect(double maxEffect, double lvl, const UnitCard& unit, const Player* player) {
+double StrengthRules::getProfessionEffect(double maxEffect, double lvl, const UnitCard& unit,
+                                          const Player* player) {
   double value = maxEffect / PROFESSION_SHARE_DIVISOR;
   for (double l = 2; l <= lvl; ++l) value = value * UNIT_SKILL_EFFECTS_INCREASE;
   double effect = value / PERCENT;
@@ -176,10 +179,12 @@ double StrengthRules::getChieftainEffect(const Player* player, const UnitCard& u
 }
 
 double StrengthRules::getStunEffect(const Player& player, const UnitCard& unit) {
-  return masteryLevel(player, unit.unitType, "STRATEGY") > STUN_MASTERY_ABOVE ? STUN_TURNS_MASTERED : STUN_TURNS;
+  return masteryLevel(player, unit.unitType, "STRATEGY") > STUN_MASTERY_ABOVE ? STUN_TURNS_MASTERED
+                                                                              : STUN_TURNS;
 }
 
-std::string StrengthRules::checkFactions(std::string_view faction1, std::string_view faction2, bool targetAlive) {
+std::string StrengthRules::checkFactions(std::string_view faction1, std::string_view faction2,
+                                         bool targetAlive) {
   for (const auto& a : ADVANTAGES) {
     if (a.winner == faction1 && a.loser == faction2 && targetAlive) return std::string(kind::GOOD);
   }

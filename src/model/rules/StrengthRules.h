@@ -33,7 +33,8 @@ struct StrengthRules {
   static constexpr double UNIT_SKILL_EFFECTS_ROGUE = 40;
 
   static constexpr std::uint32_t MASTERY_LEVEL_MAX = 8;
-  static inline const std::vector<std::string> MASTERY_LIST = {"CRITICAL", "STRATEGY", "MORALE", "PROFESSION"};
+  static inline const std::vector<std::string> MASTERY_LIST = {"CRITICAL", "STRATEGY", "MORALE",
+                                                               "PROFESSION"};
   static inline const std::vector<std::string> MASTERY_TYPES = {
       "UNIT1_CRITICAL", "UNIT1_STRATEGY", "UNIT1_LUCK",       "UNIT1_MORALE",     "UNIT2_CRITICAL",
       "UNIT2_STRATEGY", "UNIT2_LUCK",     "UNIT2_MORALE",     "UNIT3_CRITICAL",   "UNIT3_STRATEGY",
@@ -75,14 +76,17 @@ struct StrengthRules {
   static double getShamanEffect(const Player* player, const UnitCard& unit);
   static double getRogueEffect(const Player* player, const UnitCard& unit);
   static double getChieftainEffect(const Player* player, const UnitCard& unit);
-  static double getProfessionEffect(double maxEffect, double lvl, const UnitCard& unit, const Player* player = nullptr);
+  static double getProfessionEffect(double maxEffect, double lvl, const UnitCard& unit,
+                                    const Player* player = nullptr);
   static double getStunEffect(const Player& player, const UnitCard& unit);
-  static std::string checkFactions(std::string_view faction1, std::string_view faction2, bool targetAlive = true);
+  static std::string checkFactions(std::string_view faction1, std::string_view faction2,
+                                   bool targetAlive = true);
   static double getMasteryCriticalBonus(const Player& player, std::string_view unitType);
   static double getMasteryProfessionBonus(const Player& player, std::string_view unitType);
   static double getMasteryMoraleBonus(const Player& player, std::string_view unitType);
   static double getMasteryStrategyBonus(const Player& player, std::string_view unitType);
-  static double getMasterySkillBonus(const Player& player, std::string_view unitType, std::string_view masteryType);
+  static double getMasterySkillBonus(const Player& player, std::string_view unitType,
+                                     std::string_view masteryType);
   static bool tryMorale(const Player* player, std::string_view unitType, double numUnits);
 };
 

@@ -1,0 +1,281 @@
+"""Stage-sized backgrounds (title and its lightning twin, battle, preparation, empire), the play button,
+the Runefell logo and the app icon."""
+
+import math
+import random
+
+import icons
+import scenery as sc
+from palette import INK, RAMPS, RUNE, WHITE
+from picture import Picture
+from svg import Doc, f, star
+
+W, H = 1280, 720
+
+
+def _mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
+def title(lit):
+    """A storm over the fjord at night: the hall on the cliff, a longship coming home, a runestone.
+    The lit twin is the same scene under a lightning flash."""
+    flash = 0.6 if lit else 0.0
+    L = lambda c, k=1.0: _mix(c, "#dfe9ff", flash * k)
+    d = Doc(W, H)
+    d.rect(0, 0, W, H, fill=d.vgrad([(0, L("#0b1626")), (0.45, L("#1e3a52")), (0.62, L("#3f6a78"))]), stroke="none", sw=0)
+    # storm clouds, banded
+    rnd = random.Random(4)
+    for i in range(10):
+        sc.cloud(d, rnd.uniform(-40, W + 40), rnd.uniform(40, 240), rnd.uniform(1.2, 2.2), colour=L(_mix("#2c4358", "#50697c", i / 10)),
+                 shade=L("#15263a"), seed=i, outline=False)
+    if lit:
+        bolt = "M830 0L800 120 842 126 790 260 860 150 818 146 858 40Z"
+        d.path(bolt, fill="#ffffff", stroke="none", sw=0, extra=f' filter="{d.glow("#bfe4ff", 10, 2.4)}"')
+        d.path("M818 146 770 200 800 196 756 250", stroke="#eaf6ff", sw=3, extra=f' filter="{d.glow("#bfe4ff", 5)}"')
+    else:
+        d.circle(330, 150, 34, fill="#f4f0d8", stroke="none", sw=0, extra=f' filter="{d.glow("#f4f0d8", 14, 1.2)}" opacity=".85"')
+        sc.cloud(d, 360, 168, 0.9, colour="#2c4358", shade="#15263a", seed=31, outline=False)
+    # three planes of mountains with haze between
+    sc.mountains(d, -20, W + 20, 400, 170, L("#3a5870", .9), 11, snow=L("#c8d8e4", .9), step=90, outline=False)
+    sc.haze(d, 0, 330, W, 120, L("#5d8aa0", .9), 0.6)
+    sc.mountains(d, -20, W + 20, 450, 150, L("#24404f", .7), 12, snow=L("#9fb8c8", .7), step=80, light=L("#38606f", .7))
+    sc.haze(d, 0, 410, W, 80, L("#4a7688", .7), 0.5)
+    # water
+    sc.water(d, 0, 468, W, H, L("#2b5a6c", .55), L("#0e2532", .55), seed=3, waves=90, wave_colour=L("#9fd0e0", .55), wave_opacity=0.4)
+    # the moon's or the flash's track on the water
+    d.rect(300 if not lit else 760, 470, 90, 250, fill=d.vgrad([(0, "#fff", 0.35), (1, "#fff", 0)]), stroke="none", sw=0,
+           extra=f' filter="{d.blur(10)}"')
+    # right cliff with the hall
+    d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=L("#2a2a26", .25), sw=2.6)
+    d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=d.vgrad([(0, L("#4a4a40", .25)), (1, L("#1a1a16", .25))]), stroke="none", sw=0, extra=' opacity=".8"')
+    for k, y0 in enumerate((520, 580, 640, 700)):
+        d.path(f"M{930 - k * 8} {y0}C{1000 + k * 10} {y0 - 30} {1100} {y0 - 20} 1290 {y0 - 34}", stroke=L("#141410", .25), sw=2.2, extra=' opacity=".7"')
+        d.path(f"M{934 - k * 8} {y0 - 4}C{1000 + k * 10} {y0 - 34} {1100} {y0 - 24} 1290 {y0 - 38}", stroke=L("#6a6a5a", .25), sw=1.6, extra=' opacity=".5"')
+    d.path("M900 720C900 600 930 520 980 470", stroke=L("#8a8a74", .25), sw=3, extra=' opacity=".6"')
+    d.path("M930 470C990 440 1080 428 1290 432V444C1140 440 1030 446 960 478Z", fill=L("#3d5a2c", .25), sw=2.2)
+    for px, py, s in ((1210, 446, 1.0), (1250, 450, 1.2), (980, 470, 0.8), (1160, 446, 0.9)):
+        sc.pine(d, px, py, s, ramp=(L("#3e6a44", .25), L("#1f3a2a", .25), "#0e1a12"))
+    sc.longhouse(d, 1080, 452, 0.9, glow=True)
+    sc.smoke(d, 1130, 360, 110, 1.4, 0.35)
+    # the longship coming home
+    d.ellipse(600, 574, 170, 16, fill="#000", stroke="none", sw=0, extra=f' opacity=".35" filter="{d.blur(6)}"')
+    sc.longship(d, 600, 560, 1.25, sail=(L("#e8dcc0", .25), L("#a5302a", .25)))
+    d.path("M440 566Q600 590 770 566", stroke=L("#cfe8f0", .25), sw=3, extra=' opacity=".5"')
+    # foreground left: rocks, a runestone, grass
+    d.path("M-10 720V560C40 540 120 540 200 580C240 600 280 650 300 720Z", fill=L("#23281e", .25), sw=2.6)
+    d.path("M-10 566C40 548 120 548 196 586", stroke=L("#4e5e34", .25), sw=5)
+    sc.rock(d, 220, 660, 2.2, seed=3, moss=True)
+    d.open("translate(60 30) scale(1.6)")
+    icons.runestone(d, 50, 380, 120, 54, glow=True)
+    d.close()
+    rnd = random.Random(8)
+    for _ in range(16):
+        gx, gy = rnd.uniform(0, 250), rnd.uniform(560, 640)
+        tuft(d, gx, gy + (gx / 250) * 20, L("#5a7a34", .25), L("#8aaa4c", .25), rnd)
+    sc.vignette(d, W, H, 0.75)
+    return d
+
+
+def tuft(d, x, y, base, light, rnd, s=1.0):
+    blades = []
+    for k in range(5):
+        a = -0.9 + k * 0.45 + rnd.uniform(-0.15, 0.15)
+        h = rnd.uniform(12, 22) * s
+        blades.append(f"M{x + k * 2 - 4:.1f} {y:.1f}Q{x + k * 2 - 4 + a * h * 0.3:.1f} {y - h * 0.6:.1f} {x + k * 2 - 4 + a * h:.1f} {y - h:.1f}")
+    d.path("".join(blades), stroke=INK, sw=3.4 * s)
+    d.path("".join(blades), stroke=base, sw=1.8 * s)
+    d.path(blades[0] + blades[1], stroke=light, sw=1 * s)
+
+
+def play_button():
+    d = Doc(320, 128)
+    d.rect(12, 18, 296, 100, rx=50, fill="#000", stroke="none", sw=0, extra=f' opacity=".5" filter="{d.blur(5)}"')
+    d.rect(10, 10, 300, 104, rx=52, fill=RAMPS["gold"][2], sw=3.4)
+    d.rect(10, 6, 300, 98, rx=49, fill=d.grad("gold", 0, 1), sw=3.4)
+    d.rect(24, 12, 272, 34, rx=17, fill="#fff", stroke="none", sw=0, extra=' opacity=".35"')
+    icons.knot_band(d, 70, 88, 250, period=22, amp=3, ramp="bronze", sw=1.6)
+    d.circle(160, 54, 34, fill=d.grad(("#3a2414", "#5a3a22", "#2a1a0e"), 0.5, 1), sw=3)
+    d.poly([(148, 34), (184, 54), (148, 74)], fill=d.grad(("#ffffff", "#fff0c0", "#e8b440"), 0.5, 1), sw=2.6)
+    for x in (40, 280):
+        d.circle(x, 55, 7, fill=d.grad("iron", 0.6, 1), sw=2)
+    return d
+
+
+def logo(w=720, h=220):
+    d = Doc(w, h)
+    cx = w / 2
+    # an iron-and-gold underline with a knot band
+    d.path(f"M{cx - 300} {h - 56}H{cx + 300}l-20 14H{cx - 280}Z", fill=d.grad("iron", 0, 1), sw=2.6)
+    icons.knot_band(d, cx - 270, h - 49, cx + 270, period=27, amp=4, ramp="gold", sw=2)
+    base = f'x="{cx}" y="{h - 74}" font-family="Vollkorn" font-weight="900" font-size="150" text-anchor="middle" letter-spacing="2"'
+    d.add(f'<text {base} fill="#000" opacity=".55" transform="translate(6 10)" filter="{d.blur(5)}">Runefell</text>')
+    d.add(f'<text {base} fill="{INK}" stroke="{INK}" stroke-width="22" stroke-linejoin="round">Runefell</text>')
+    d.add(f'<text {base} fill="#8a5a18" stroke="#8a5a18" stroke-width="10" stroke-linejoin="round" transform="translate(0 5)">Runefell</text>')
+    d.add(f'<text {base} fill="{d.grad(("#fff6c8", "#f4c850", "#b07818"), 0, 1)}">Runefell</text>')
+    d.add(f'<text {base} fill="none" stroke="#fff8d8" stroke-width="2" opacity=".6" transform="translate(-2 -3)">Runefell</text>')
+    for x in (cx - 330, cx + 330):
+        d.poly(star(x, h - 48, 14, 6, 4), fill=d.grad("gold"), sw=2)
+    return d
+
+
+def app_icon(size=512):
+    d = Doc(size, size)
+    s = size / 100
+    d.rect(0, 0, size, size, rx=22 * s, fill=d.vgrad([(0, "#1e3a52"), (1, "#0b1626")]), stroke="none", sw=0)
+    d.open(f"scale({f(s)})")
+    sc.mountains(d, 0, 100, 62, 26, "#2b4a5c", 5, snow="#c8d8e4", step=14, outline=False)
+    d.rect(0, 62, 100, 38, fill=d.vgrad([(0, "#2b6a7c"), (1, "#12303f")]), stroke="none", sw=0)
+    icons.shield_round(d, 50, 52, 34, "red", boss="gold", pattern=2, sw=2.2)
+    icons.axe(d, 30, 86, 62, 28, sw=1.8)
+    icons.sword(d, 72, 88, 64, -30, sw=1.8)
+    d.close()
+    d.rect(3, 3, size - 6, size - 6, rx=20 * s, stroke=RAMPS["gold"][1], sw=3 * s)
+    return d
+
+
+def battle():
+    """A stony shore at dusk where the war bands meet: ships drawn up, banners, a low sun."""
+    d = Doc(W, H)
+    d.rect(0, 0, W, H, fill=d.vgrad([(0, "#3a2a4a"), (0.35, "#a5504a"), (0.55, "#f0a860")]), stroke="none", sw=0)
+    d.circle(640, 360, 70, fill="#ffe0a0", stroke="none", sw=0, extra=f' filter="{d.glow("#ffd080", 20, 1.2)}"')
+    rnd = random.Random(9)
+    for i in range(6):
+        sc.cloud(d, rnd.uniform(0, W), rnd.uniform(60, 220), rnd.uniform(0.8, 1.6), colour="#c87868", shade="#6a3a4a", seed=40 + i, outline=False)
+    sc.mountains(d, -20, W + 20, 380, 130, "#6a4a62", 21, step=90, outline=False)
+    sc.haze(d, 0, 330, W, 90, "#f0a070", 0.5)
+    sc.mountains(d, -20, W + 20, 420, 90, "#4a3448", 22, step=70, light="#6a4a5a")
+    sc.water(d, 0, 410, W, 520, "#c88060", "#4a3a50", seed=5, waves=50, wave_colour="#ffd8a0", wave_opacity=0.5)
+    sc.longship(d, 250, 470, 0.8, sail=("#e8dcc0", "#2f6aa3"), oars=False)
+    sc.longship(d, 1030, 476, 0.8, sail=("#e8dcc0", "#a5302a"), oars=False)
+    # shingle beach in three bands, nearest darkest
+    d.path("M-10 720V500Q320 470 640 500T1290 496V720Z", fill=d.vgrad([(0, "#8a7a68"), (1, "#4a3e34")]), sw=2.6)
+    d.path("M-10 720V600Q400 560 800 600T1290 590V720Z", fill=d.vgrad([(0, "#5a4c40"), (1, "#2a221c")]), sw=2.6)
+    for i in range(40):
+        sc.rock(d, rnd.uniform(0, W), rnd.uniform(520, 700), rnd.uniform(0.4, 1.2), seed=i, ramp="stone")
+    # banners on poles at both ends
+    for x, c in ((90, "blue"), (1190, "red")):
+        d.rect(x - 4, 360, 8, 240, fill=d.grad("wood", 1, 0), sw=2)
+        d.path(f"M{x + 4} 370H{x + 70}L{x + 56} 400 {x + 70} 430H{x + 4}Z" if x < 640 else f"M{x - 4} 370H{x - 70}L{x - 56} 400 {x - 70} 430H{x - 4}Z",
+               fill=d.grad(c, 0.3, 1), sw=2.4)
+    sc.vignette(d, W, H, 0.7)
+    return d
+
+
+def preparation():
+    """Inside the hall before the fight: the long fire, pillars, shields and weapons on the walls."""
+    d = Doc(W, H)
+    d.rect(0, 0, W, H, fill=d.vgrad([(0, "#1a100a"), (0.6, "#3e2414"), (1, "#2a180c")]), stroke="none", sw=0)
+    # back wall planks
+    for i in range(0, W, 64):
+        d.rect(i, 80, 64, 420, fill="#5a3a22" if (i // 64) % 2 else "#4e321c", stroke=INK, sw=2, extra=f' filter="{d.grain("wood", i % 7)}"')
+    # roof beams
+    d.path("M0 0H1280V90L640 40 0 90Z", fill="#2a180c", sw=2.6)
+    for x in range(-200, 1500, 260):
+        d.path(f"M640 30L{x} 110", stroke=INK, sw=18)
+        d.path(f"M640 30L{x} 110", stroke="#6b4526", sw=12)
+    d.rect(0, 96, W, 24, fill=d.grad("oak", 0, 1), sw=2.4)
+    icons.knot_band(d, 0, 108, W, period=40, amp=6, ramp="gold", sw=2.6)
+    # shields and weapons on the wall
+    for i, x in enumerate(range(120, 1200, 160)):
+        icons.shield_round(d, x, 240, 44, ("blue", "red", "green")[i % 3], boss="gold", pattern=i % 3)
+        if i % 2:
+            icons.axe(d, x - 60, 330, 110, 20)
+        else:
+            icons.sword(d, x + 70, 350, 120, -15)
+    # pillars
+    for x in (60, 1220):
+        d.rect(x - 40, 60, 80, 660, fill=d.grad("wood", 1, 0), sw=3, extra=f' filter="{d.grain("wood", 3)}"')
+        d.rect(x - 40, 60, 80, 660, sw=3)
+        for y in (160, 420, 620):
+            icons.knot_band(d, x - 34, y, x + 34, period=17, amp=6, ramp="bronze", sw=2)
+    # floor and the long fire
+    d.path("M0 500H1280V720H0Z", fill=d.vgrad([(0, "#4a3020"), (1, "#1a100a")]), stroke=INK, sw=2.6)
+    for x in range(-400, 1700, 120):
+        d.line([(640 + (x - 640) * 0.3, 500), (x, 720)], stroke="#2a180c", sw=2)
+    d.ellipse(640, 600, 300, 70, fill="#ffb040", stroke="none", sw=0, extra=f' opacity=".35" filter="{d.blur(30)}"')
+    d.path("M420 610Q640 570 860 610L840 640Q640 670 440 640Z", fill=d.grad("stone", 0, 1), sw=2.6)
+    fire(d, 640, 612, 380, 120, seed=2)
+    d.rect(0, 0, W, H, fill=d.radial([(0.0, "#ffb040", 0.25), (0.6, "#ffb040", 0)], cy=0.8, r=0.6), stroke="none", sw=0)
+    sc.vignette(d, W, H, 0.8)
+    return d
+
+
+def fire(d, cx, base, width, height, seed=1):
+    """A long fire of logs with tongues of flame that lean and overlap, hot at the heart."""
+    rnd = random.Random(seed)
+    for i in range(5):
+        x = cx - width * 0.4 + i * width * 0.2
+        d.open(f"rotate({rnd.uniform(-14, 14):.1f} {x:.1f} {base})")
+        d.rect(x - 50, base - 12, 100, 16, rx=8, fill=d.grad("wood", 0.3, 1), sw=2.2)
+        d.close()
+    for layer, (colour, scale) in enumerate((("#c8401a", 1.0), ("#f08a2a", 0.78), ("#ffd060", 0.5), ("#fff4c0", 0.26))):
+        for i in range(9):
+            x = cx - width * 0.42 + i * width * 0.105 + rnd.uniform(-10, 10)
+            h = height * scale * rnd.uniform(0.6, 1.0) * (1 - abs(i - 4) / 9)
+            w = width * 0.07 * (1.2 - layer * 0.18)
+            lean = rnd.uniform(-0.25, 0.25) * h
+            d.path(f"M{x - w:.1f} {base}C{x - w * 1.2:.1f} {base - h * 0.5:.1f} {x + lean * 0.5:.1f} {base - h * 0.7:.1f} {x + lean:.1f} {base - h:.1f}"
+                   f"C{x + w * 0.6:.1f} {base - h * 0.6:.1f} {x + w * 1.3:.1f} {base - h * 0.4:.1f} {x + w:.1f} {base}Z",
+                   fill=colour, stroke=INK if layer == 0 else "none", sw=2 if layer == 0 else 0)
+    for _ in range(18):
+        x, y = cx + rnd.uniform(-width / 2, width / 2), base - rnd.uniform(height * 0.6, height * 1.6)
+        d.circle(x, y, rnd.uniform(1.2, 2.6), fill="#ffd060", stroke="none", sw=0, extra=f' filter="{d.glow("#ff9030", 2)}"')
+
+
+def empire():
+    """The war table: a sea chart on oak under lamplight, where the three boards lie side by side."""
+    d = Doc(W, H)
+    for i, y in enumerate(range(0, H, 120)):
+        d.rect(-10, y, W + 20, 120, fill=("#6b4526", "#5a3a22", "#734b29", "#614024")[i % 4], stroke=INK, sw=3, extra=f' filter="{d.grain("wood", 30 + i)}"')
+    d.open(filt=d.torn(10, 8))
+    d.rect(60, 40, 1160, 640, rx=6, fill="#e4d0a0", stroke="none", sw=0, extra=f' filter="{d.grain("paper", 8)}"')
+    d.close()
+    d.rect(60, 40, 1160, 640, rx=6, fill=d.radial([(0.5, "#000", 0), (1, "#6a4a20", 0.45)], r=0.75), stroke="none", sw=0)
+    # sea swirls and a compass rose
+    rnd = random.Random(5)
+    for _ in range(40):
+        x, y = rnd.uniform(100, 1180), rnd.uniform(80, 640)
+        d.path(f"M{f(x)} {f(y)}q8 -6 16 0t16 0", stroke="#7a9aa0", sw=1.6, extra=' opacity=".6"')
+    cx, cy = 1120, 580
+    for a in range(0, 360, 45):
+        r = 60 if a % 90 == 0 else 36
+        d.open(f"rotate({a} {cx} {cy})")
+        d.poly([(cx, cy - r), (cx + 8, cy), (cx, cy + 6), (cx - 8, cy)], fill="#a5302a" if a == 0 else "#5a3a22", sw=1.6)
+        d.close()
+    d.circle(cx, cy, 10, fill=d.grad("gold"), sw=1.8)
+    # sea serpent in the margin
+    d.path("M150 600c20 -30 40 -30 60 0s40 30 60 0 40 -30 60 0", stroke=INK, sw=10)
+    d.path("M150 600c20 -30 40 -30 60 0s40 30 60 0 40 -30 60 0", stroke="#2b6a7c", sw=6)
+    d.circle(146, 600, 9, fill="#2b6a7c", sw=2)
+    sc.vignette(d, W, H, 0.6)
+    return d
+
+
+def pictures():
+    return [Picture("title/BACKGROUND1.jpg", title(False)),
+            Picture("title/BACKGROUND2.jpg", title(True)),
+            Picture("title/BUTTON_PLAY.png", play_button()),
+            Picture("title/LOGO.png", logo()),
+            Picture("backgrounds/BATTLE.jpg", battle()),
+            Picture("backgrounds/PREPARATION.jpg", preparation()),
+            Picture("empire/BACKGROUND.jpg", empire()),
+            Picture("icon/app_icon.png", app_icon(512)),
+            Picture("icon/ic_stat_notification.png", notification_icon())]
+
+
+def notification_icon():
+    """The small white silhouette that phones show in their status bar."""
+    d = Doc(48, 48)
+    d.open("scale(.48)")
+    d.circle(50, 50, 40, fill="#fff", stroke="none", sw=0)
+    d.circle(50, 50, 30, fill="none", stroke="#000", sw=0)
+    d.path("M42 24V76M42 46L62 30M42 62L62 46", stroke="#000", sw=0)
+    d.close()
+    # a rune cut out of a white disc
+    d2 = Doc(48, 48)
+    m = d2.mask('<rect width="48" height="48" fill="#fff"/><path d="M20 12V36M20 22L30 15M20 30L30 23" stroke="#000" stroke-width="4" fill="none" stroke-linecap="round"/>')
+    d2.circle(24, 24, 21, fill="#fff", stroke="none", sw=0, extra=f' mask="{m}"')
+    return d2

@@ -1,0 +1,37 @@
+#pragma once
+// The plain buttons of the kit: designed clips that send the bubbling "SOUND_TAP" on each press
+// and leave the work to the owner, which listens for the press itself.
+#include "engine/clips/MovieClip.h"
+#include "engine/display/DisplayEvents.h"
+
+namespace rf {
+
+class TapButton : public MovieClip {
+ public:
+  TapButton();
+
+ protected:
+  virtual void pressed() {}
+
+ private:
+  void onPress(MouseEvent&);
+};
+
+class ButtonLarge : public TapButton {};
+class ButtonMenu : public TapButton {};
+class ButtonObjective : public TapButton {};  // shows `textValue`
+class ButtonMastery : public TapButton {};    // shows `textValue` and `tint`
+
+// The inner `btn` takes no presses of its own, so the panel is the target; `tint` starts hidden.
+class ButtonPanel : public TapButton {
+ public:
+  ButtonPanel();
+};
+
+// After "SOUND_TAP" it sends "HELP" on itself.
+class ButtonHelp : public TapButton {
+ protected:
+  void pressed() override;
+};
+
+}  // namespace rf
