@@ -121,6 +121,15 @@ TEST_F(Clips, InlineClassesParamsScriptsAndCodeRemovalsHold) {
   EXPECT_EQ(panel.getChildByName("deco"), nullptr);
 }
 
+TEST_F(Clips, ListsTheImagesToLoadAheadAndMakesByClass) {
+  engine.clips().addSymbol("Deck", R"({"children": [
+      {"name": "a", "symbol": "Card"}, {"name": "b", "symbol": "Card"},
+      {"name": "c", "children": [{"name": "back", "kind": "bitmap", "image": "card/back.png"}]}]})");
+  EXPECT_EQ(engine.clips().imagePaths("Deck"), (std::vector<std::string>{"card/back.png", "card/bg.png"}));
+  EXPECT_NO_THROW(engine.clips().makeAs<BadgeView>("Badge"));
+  EXPECT_THROW(engine.clips().makeAs<BadgeView>("Card"), ClipError);
+}
+
 TEST_F(Clips, BadDataFailsLoudly) {
   EXPECT_THROW(engine.clips().addSymbol("Broken", "{ nope"), ClipError);
   EXPECT_THROW(engine.clips().addSymbol("Kind", R"({"children": [{"name": "a", "kind": "video"}]})"), ClipError);

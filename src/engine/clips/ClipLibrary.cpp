@@ -1,5 +1,6 @@
 #include "engine/clips/ClipLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -109,6 +110,23 @@ std::shared_ptr<DisplayObject> ClipLibrary::make(std::shared_ptr<const ClipSymbo
   }
   pending_ = std::move(saved);
   return made;
+}
+
+std::vector<std::string> ClipLibrary::imagePaths(std::string_view name) {
+  std::vector<std::string> out;
+  collectImages(*symbol(name), out, 0);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void ClipLibrary::collectImages(const ClipSymbol& s, std::vector<std::string>& out, int depth) {
+  if (depth >= kMaxNesting) throw ClipError("clip \"" + s.name + "\" nests too deep (does it contain itself?)");
+  for (const ChildSpec& c : s.children) {
+    if (!c.image.empty()) out.push_back(c.image);
+    if (c.inlineClip) collectImages(*c.inlineClip, out, depth + 1);
+    if (!c.symbol.empty()) collectImages(*symbol(c.symbol), out, depth + 1);
+  }
 }
 
 std::shared_ptr<const ClipSymbol> ClipLibrary::takePending() { return std::exchange(pending_, nullptr); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/clips/ClipSymbol.h"
 #include "engine/clips/ImageSource.h"
@@ -41,6 +42,15 @@ class ClipLibrary {
   // An instance of the symbol: its registered class, or a plain MovieClip.
   std::shared_ptr<DisplayObject> make(std::string_view symbol);
   std::shared_ptr<DisplayObject> make(std::shared_ptr<const ClipSymbol> symbol);
+  // An instance as T; throws ClipError when the symbol makes something else.
+  template <class T>
+  std::shared_ptr<T> makeAs(std::string_view symbol) {
+    auto made = std::dynamic_pointer_cast<T>(make(symbol));
+    if (!made) throw ClipError("clip \"" + std::string(symbol) + "\" is not of the wanted class");
+    return made;
+  }
+  // Every image the symbol and the symbols it nests show, so they can be loaded ahead.
+  std::vector<std::string> imagePaths(std::string_view symbol);
   // A child of a designed clip as its spec says.
   std::shared_ptr<DisplayObject> makeChild(const ChildSpec& spec);
 
@@ -50,6 +60,8 @@ class ClipLibrary {
   std::shared_ptr<const ClipSymbol> takePending();
 
  private:
+  void collectImages(const ClipSymbol& symbol, std::vector<std::string>& out, int depth);
+
   std::filesystem::path folder_;
   ImageSource& images_;
   std::map<std::string, std::shared_ptr<const ClipSymbol>, std::less<>> symbols_;
