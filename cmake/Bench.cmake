@@ -1,8 +1,16 @@
-# runefell-bench: Google Benchmark programs over bench/ (not part of the timed tests).
+# Benchmarks: programs that measure, run by hand rather than as timed tests.
+# runefell-bench is the board-like frame on the real renderer (bench/*.cpp); the engine's own
+# Google Benchmark programs (bench/engine/) build as runefell-bench-engine.
+file(GLOB rf_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(rf_bench_sources AND TARGET runefell_platform)
+  add_executable(runefell-bench ${rf_bench_sources})
+  target_link_libraries(runefell-bench PRIVATE runefell_platform)
+endif()
+
 find_package(benchmark REQUIRED)
-file(GLOB_RECURSE RF_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-if(RF_BENCH_SOURCES)
-  add_executable(runefell-bench ${RF_BENCH_SOURCES})
-  target_include_directories(runefell-bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
-  target_link_libraries(runefell-bench PRIVATE runefell_engine benchmark::benchmark benchmark::benchmark_main)
+file(GLOB_RECURSE rf_engine_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/engine/*.cpp)
+if(rf_engine_bench_sources)
+  add_executable(runefell-bench-engine ${rf_engine_bench_sources})
+  target_include_directories(runefell-bench-engine PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(runefell-bench-engine PRIVATE runefell_engine benchmark::benchmark benchmark::benchmark_main)
 endif()

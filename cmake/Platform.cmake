@@ -11,9 +11,9 @@ set(RUNEFELL_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 
 # Fonts come from Debian's packages; they are found by fontconfig and copied into the assets.
 set(RUNEFELL_FONTS
-  "Vollkorn:style=Black|title.ttf"
-  "Cabin:style=Regular|body.otf"
-  "Cabin:style=Bold|figures.otf")
+  "Vollkorn:style=Black|Vollkorn-Black.ttf"
+  "Cabin:style=Regular|Cabin-Regular.otf"
+  "Cabin:style=Bold|Cabin-Bold.otf")
 file(MAKE_DIRECTORY ${RUNEFELL_ASSETS_DIR}/fonts)
 foreach(entry IN LISTS RUNEFELL_FONTS)
   string(REPLACE "|" ";" parts "${entry}")

@@ -72,7 +72,7 @@ def rock(d, x, y, s=1.0, ramp="stone", seed=1, moss=False):
     d.ellipse(x + 4 * s, y + 2 * s, w * 1.1, h * 0.35, fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
     p = [(x - w, y), (x - w * 0.8, y - h * rnd.uniform(0.6, 0.9)), (x - w * 0.2, y - h * rnd.uniform(0.95, 1.2)),
          (x + w * 0.5, y - h * rnd.uniform(0.8, 1.0)), (x + w, y - h * 0.3), (x + w * 0.9, y + 2 * s), (x - w * 0.9, y + 2 * s)]
-    light, base, shade = RAMPS[ramp]
+    light, base, shade = RAMPS[ramp] if isinstance(ramp, str) else ramp
     d.poly(p, fill=base, sw=1.8 * s)
     d.poly([p[0], p[1], p[2], (x, y - h * 0.4)], fill=light, stroke="none", sw=0)
     d.poly([p[3], p[4], p[5], (x + w * 0.3, y - h * 0.2)], fill=shade, stroke="none", sw=0)

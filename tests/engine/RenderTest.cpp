@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/NineSlice.h"
@@ -114,6 +116,22 @@ TEST_F(Render, TextDrawsOutlineUnderColouredGlyphs) {
   EXPECT_EQ(out.pixel(8, 10), (Rgba{255, 255, 0, 255}));  // inside the first glyph
   EXPECT_EQ(out.pixel(4, 10), (Rgba{0, 0, 255, 255}));    // its outline, left of it
   EXPECT_EQ(out.pixel(2, 10), (Rgba{}));
+}
+
+TEST_F(Render, BrokenNumbersDrawNothingRatherThanFail) {
+  const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300};
+  for (double v : bad) {
+    Sprite root;
+    auto shape = root.addChild(rect(0, 0, 4, 4, 0xFFFFFF));
+    shape->graphics().lineTo(v, v);  // ignored
+    auto bitmap = root.addChild(std::make_shared<Bitmap>(Image::create(2, 2)));
+    shape->setScale(v);
+    bitmap->setX(v);
+    Image out(8, 8);
+    drawInto(out, root);
+    EXPECT_EQ(out.pixel(6, 6), (Rgba{})) << v;
+    EXPECT_FALSE(bitmap->hitTestPoint(1, 1, true)) << v;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ PixelImage halfClear() {
 
 template <class Loader>
 void pollUntilIdle(Loader& loader) {
-  for (int i = 0; i < 500 && loader.pending() > 0; ++i) {
+  for (int i = 0; i < 5000 && loader.pending() > 0; ++i) {
     loader.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

@@ -1,6 +1,7 @@
 #include "engine/clips/ClipSymbol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace rf {
@@ -26,6 +27,12 @@ Rgb colorOf(const Json& v, const Context& cx) {
     }
   }
   cx.fail("bad colour " + v.dump());
+}
+
+// Frame numbers and counts from data, kept to a range an int holds.
+int whole(double v) {
+  constexpr double kLimit = 1e6;
+  return std::isfinite(v) ? static_cast<int>(std::clamp(v, -kLimit, kLimit)) : 0;
 }
 
 double number(const Json& o, const char* key, double fallback) {
@@ -125,7 +132,7 @@ TextSpec textOf(const Json& o, const Context& cx) {
   t.multiline = flag(o, "multiline", t.wrap);
   t.shrink = flag(o, "shrink", false);
   t.input = flag(o, "input", false);
-  t.maxChars = static_cast<int>(number(o, "maxChars", 0));
+  t.maxChars = whole(number(o, "maxChars", 0));
   if (auto it = o.find("outline"); it != o.end()) {
     if (!it->is_object()) cx.fail("\"outline\" wants {color, width}");
     t.outlineColor = colorOf(it->value("color", Json("#000000")), cx);
@@ -152,14 +159,14 @@ ChildSpec childOf(const Json& o, const Context& cx) {
   c.props = propsOf(o);
   if (auto it = o.find("frames"); it != o.end()) {
     auto span = numbers(*it, 2, cx, "frames");
-    c.firstFrame = static_cast<int>(span[0]);
-    c.lastFrame = static_cast<int>(span[1]);
+    c.firstFrame = whole(span[0]);
+    c.lastFrame = whole(span[1]);
   }
   if (auto it = o.find("keys"); it != o.end()) {
     if (!it->is_array()) cx.fail("\"keys\" wants a list");
     for (const Json& key : *it) {
       Keyframe kf;
-      kf.frame = static_cast<int>(number(key, "frame", 1));
+      kf.frame = whole(number(key, "frame", 1));
       kf.props = propsOf(key);
       kf.tween = flag(key, "tween", false);
       c.keys.push_back(kf);
@@ -218,7 +225,7 @@ ClipSymbol symbolOf(const std::string& name, const Json& doc, const Context& cx)
     if (!it->is_object()) cx.fail("\"labels\" wants {label: frame}");
     for (const auto& [label, frame] : it->items()) {
       if (!frame.is_number_integer()) cx.fail("label \"" + label + "\" wants a frame number");
-      s.labels.emplace_back(label, frame.get<int>());
+      s.labels.emplace_back(label, whole(frame.get<double>()));
     }
     std::stable_sort(s.labels.begin(), s.labels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   }
@@ -254,7 +261,7 @@ ClipSymbol symbolOf(const std::string& name, const Json& doc, const Context& cx)
   }
   for (const auto& l : s.labels) last = std::max(last, l.second);
   for (const auto& e : s.events) last = std::max(last, e.first);
-  s.frames = static_cast<int>(number(doc, "frameCount", last));
+  s.frames = whole(number(doc, "frameCount", last));
   if (s.frames < 1) cx.fail("frameCount must be at least 1");
   return s;
 }

@@ -89,6 +89,7 @@ void Graphics::lineStyle(double thickness, Rgb color, double alpha) {
 }
 
 void Graphics::moveCursor(Point p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   cursor_ = p;
   fillOpen_ = strokeOpen_ = false;
 }
@@ -96,6 +97,7 @@ void Graphics::moveCursor(Point p) {
 void Graphics::moveTo(double x, double y) { moveCursor({x, y}); }
 
 void Graphics::extend(Point p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a broken point would break the fill
   auto grow = [&](int index, bool& open) {
     if (index < 0) return;
     auto& contours = pieces_[static_cast<std::size_t>(index)].contours;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/render/RenderBuilder.h"
 
 namespace rf {
 
-NineSlice::NineSlice(std::shared_ptr<Image> image, Rect inner)
-    : image_(std::move(image)), inner_(inner), width_(image_->unitWidth()), height_(image_->unitHeight()) {}
+NineSlice::NineSlice(std::shared_ptr<Image> image, Rect inner) : image_(std::move(image)), inner_(inner) {
+  if (!image_) throw std::invalid_argument("NineSlice: no image");
+  width_ = image_->unitWidth();
+  height_ = image_->unitHeight();
+}
 
 void NineSlice::setSize(double w, double h) {
   if (w == width_ && h == height_) return;

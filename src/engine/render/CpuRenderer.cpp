@@ -12,6 +12,12 @@ namespace rf {
 
 namespace {
 
+// A pixel bound from a coordinate that may be huge or not a number.
+int pixelBound(double v, int limit) {
+  if (!(v > 0)) return 0;
+  return v >= limit ? limit : static_cast<int>(v);
+}
+
 struct Color {
   double r, g, b, a;  // premultiplied
 };
@@ -89,9 +95,9 @@ void paintQuad(Painter& p, const RenderCommand& q, double scale) {
   const Matrix toTarget = Matrix{scale, 0, 0, scale, 0, 0} * q.transform;
   const Matrix back = toTarget.inverted();
   const Rect box = toTarget.mapRect(q.dst);
-  const int x0 = std::max(0, static_cast<int>(std::floor(box.x))), y0 = std::max(0, static_cast<int>(std::floor(box.y)));
-  const int x1 = std::min(p.width(), static_cast<int>(std::ceil(box.right())));
-  const int y1 = std::min(p.height(), static_cast<int>(std::ceil(box.bottom())));
+  const int x0 = pixelBound(std::floor(box.x), p.width()), y0 = pixelBound(std::floor(box.y), p.height());
+  const int x1 = pixelBound(std::ceil(box.right()), p.width());
+  const int y1 = pixelBound(std::ceil(box.bottom()), p.height());
   const ColorTransform& k = q.color;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
@@ -111,10 +117,10 @@ void paintTriangle(Painter& p, const Vertex& a, const Vertex& b, const Vertex& c
   const double ax = a.x * scale, ay = a.y * scale, bx = b.x * scale, by = b.y * scale, cx = c.x * scale, cy = c.y * scale;
   const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   if (area == 0) return;
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-  const int x1 = std::min(p.width(), static_cast<int>(std::ceil(std::max({ax, bx, cx}))));
-  const int y1 = std::min(p.height(), static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+  const int x0 = pixelBound(std::floor(std::min({ax, bx, cx})), p.width());
+  const int y0 = pixelBound(std::floor(std::min({ay, by, cy})), p.height());
+  const int x1 = pixelBound(std::ceil(std::max({ax, bx, cx})), p.width());
+  const int y1 = pixelBound(std::ceil(std::max({ay, by, cy})), p.height());
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const double px = x + 0.5, py = y + 0.5;

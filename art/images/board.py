@@ -1,0 +1,151 @@
+"""The board around the tiles: fog covers (reachable and not), border pieces and walls for the six
+directions, the shore laid under every tile and the sea of each board's season, and three clouds.
+Covers and border pieces share the tile picture's frame (400 x 372, hex face at the origin), so a
+tile view lays them all at one point. Directions run clockwise from the upper left: 0 up-left, 1 up,
+2 up-right, 3 down-right, 4 down, 5 down-left."""
+
+import math
+import random
+
+import scenery as sc
+from palette import INK, RAMPS, RUNE, WHITE
+from picture import Picture
+from svg import Doc, f, pts, smooth_closed
+
+W, H = 400, 372
+HEX = [(0, 173), (100, 0), (300, 0), (400, 173), (300, 346), (100, 346)]
+# The edge of each direction, as a pair of hex corners.
+EDGES = {0: (0, 1), 1: (1, 2), 2: (2, 3), 3: (3, 4), 4: (4, 5), 5: (5, 0)}
+SEASONS = {1: {"sea": ("#3f8ea0", "#1f5a6c"), "sand": ("#f0dca0", "#d8b878", "#a88850"), "foam": "#ffffff"},
+           2: {"sea": ("#3a7088", "#1a4052"), "sand": ("#c8b088", "#a08860", "#6a5838"), "foam": "#e8f0f0"},
+           3: {"sea": ("#5a8098", "#243848"), "sand": ("#e8f0f8", "#b8c8d8", "#7a8ca0"), "foam": "#ffffff"}}
+
+
+def fog(state):
+    """The cover of unscouted land: banks of mist over the hex, lit at the rim when it can be reached."""
+    d = Doc(W, H)
+    hexd = "M" + pts(HEX) + "Z"
+    reach = state == "enabled"
+    base = ("#dfe6ea", "#aab8c2", "#7a8a96") if reach else ("#b8c2ca", "#8a96a0", "#5a6670")
+    d.path("M0 173V191L100 364H300L400 191V173L300 346H100Z", fill=d.grad(("#8a96a0", "#5a6670", "#343c44"), 0.3, 1), sw=3)
+    d.path(hexd, fill=d.vgrad([(0, base[0]), (1, base[1])]), stroke="none", sw=0)
+    clip = d.clip(f'<path d="{hexd}"/>')
+    d.open(clip=clip)
+    rnd = random.Random(5 if reach else 6)
+    for row in range(5):
+        for k in range(4):
+            x = rnd.uniform(-40, 440)
+            y = 30 + row * 78 + rnd.uniform(-14, 14)
+            sc.cloud(d, x, y, rnd.uniform(0.55, 0.8), colour=base[0], shade=base[2], seed=row * 4 + k, outline=False)
+    d.path(hexd, fill="#fff", stroke="none", sw=0, extra=f' opacity=".25" filter="{d.grain("snow", 3)}"')
+    d.close()
+    if reach:  # a glowing rim marks land the player may scout or invade
+        d.path(hexd, stroke="#ffe08a", sw=8, extra=f' opacity=".85" filter="{d.glow("#ffd040", 4)}"')
+        d.path(hexd, stroke="#fff8d0", sw=2.4)
+    else:
+        d.path(hexd, sw=3)
+    return d
+
+
+def border(direction, kind):
+    """One border piece: a painted edge of the owned land, or a stone wall with towers."""
+    d = Doc(W, H)
+    a, b = HEX[EDGES[direction][0]], HEX[EDGES[direction][1]]
+    cx, cy = 200, 173
+    # pull the piece a little inside the hex so that neighbours' pieces don't overlap
+    inset = 0.93
+    a = (cx + (a[0] - cx) * inset, cy + (a[1] - cy) * inset)
+    b = (cx + (b[0] - cx) * inset, cy + (b[1] - cy) * inset)
+    if kind == "default":
+        d.line([a, b], stroke=INK, sw=11)
+        d.line([a, b], stroke="#e8b440", sw=6.5)
+        d.line([a, b], stroke="#fff0a8", sw=1.8, extra=' opacity=".8"')
+        for p in (a, b):
+            d.circle(p[0], p[1], 7, fill=d.grad("gold"), sw=2)
+        return d
+    h = 26
+    n = max(3, int(math.hypot(b[0] - a[0], b[1] - a[1]) / 16))
+    d.poly([(a[0], a[1] + 4), (b[0], b[1] + 4), (b[0] + 6, b[1] + 10), (a[0] + 6, a[1] + 10)], fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
+    d.poly([a, b, (b[0], b[1] - h), (a[0], a[1] - h)], fill=d.grad("stone", 0.2, 1), sw=2.2)
+    for r in (1, 2):
+        yy = r * h / 3
+        d.line([(a[0], a[1] - yy), (b[0], b[1] - yy)], stroke=RAMPS["stone"][2], sw=1.2)
+        for i in range(n):
+            t = (i + (0.5 if r % 2 else 0)) / n
+            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            d.line([(x, y - yy), (x, y - yy + h / 3)], stroke=RAMPS["stone"][2], sw=1.1)
+    for i in range(0, n + 1, 2):
+        t = i / n
+        x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+        d.rect(x - 6, y - h - 9, 12, 10, fill=d.grad("stone", 1, 0.4), sw=1.6)
+    d.line([(a[0], a[1] - h), (b[0], b[1] - h)], stroke=RAMPS["stone"][0], sw=1.8)
+    for p in (a, b):  # round towers at the corners
+        x, y = p
+        d.path(f"M{f(x - 11)} {f(y + 2)}V{f(y - h - 12)}H{f(x + 11)}V{f(y + 2)}Z", fill=d.grad("stone", 1, 0.3), sw=2)
+        d.path(f"M{f(x - 14)} {f(y - h - 12)} {f(x)} {f(y - h - 32)} {f(x + 14)} {f(y - h - 12)}Z", fill=d.grad("red", 0.3, 1), sw=2)
+    return d
+
+
+def shore(board):
+    """Laid under every tile: a ring of beach and foam a little larger than the hex, so that the edge
+    of the land shows a coast wherever no neighbour covers it."""
+    s = SEASONS[board]
+    w, h = 480, 440
+    d = Doc(w, h)
+    ox, oy = 40, 40
+    big = [(ox + 200 + (x - 200) * 1.16, oy + 182 + (y - 182) * 1.17) for x, y in HEX]
+    mid = [(ox + 200 + (x - 200) * 1.08, oy + 182 + (y - 182) * 1.08) for x, y in HEX]
+    d.path(smooth_closed(big + [big[0]]) if False else "M" + pts(big) + "Z", fill=s["foam"], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.blur(6)}"')
+    d.path("M" + pts(mid) + "Z", fill=d.vgrad([(0, s["sand"][0]), (1, s["sand"][1])]), stroke=s["sand"][2], sw=2.4, extra=f' filter="{d.torn(10, board)}"')
+    rnd = random.Random(board)
+    for _ in range(30):
+        t = rnd.random() * 6
+        i = int(t)
+        u = t - i
+        a, b = big[i], big[(i + 1) % 6]
+        x, y = a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u
+        d.path(f"M{f(x - 10)} {f(y)}q5 -4 10 0t10 0", stroke=s["foam"], sw=2, extra=' opacity=".8"')
+    return d
+
+
+def sea(board):
+    """The sea of a board's season, one repeating square: deep water, swell lines, glints."""
+    s = SEASONS[board]
+    size = 512
+    d = Doc(size, size)
+    d.rect(0, 0, size, size, fill=s["sea"][0], stroke="none", sw=0)
+    d.rect(0, 0, size, size, fill=s["sea"][1], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.grain("paper", 10 + board)}"')
+    rnd = random.Random(board * 13)
+    # waves placed on a wrapped grid so the square repeats without a seam
+    for _ in range(46):
+        x, y = rnd.uniform(0, size), rnd.uniform(0, size)
+        wv = rnd.uniform(12, 26)
+        for dx in (-size, 0, size):
+            for dy in (-size, 0, size):
+                if -40 < x + dx < size + 40 and -10 < y + dy < size + 10:
+                    d.path(f"M{f(x + dx - wv)} {f(y + dy)}q{f(wv / 2)} -5 {f(wv)} 0t{f(wv)} 0", stroke=s["foam"], sw=2, extra=' opacity=".45"')
+    if board == 3:  # ice floes on the winter sea
+        for _ in range(6):
+            x, y = rnd.uniform(40, size - 40), rnd.uniform(40, size - 40)
+            p = [(x + 20 * math.cos(a) * rnd.uniform(0.6, 1.2), y + 12 * math.sin(a) * rnd.uniform(0.6, 1.2)) for a in [k * math.pi / 3 for k in range(6)]]
+            d.poly(p, fill="#eef6fb", sw=1.6)
+    return d
+
+
+def cloud_picture(n):
+    d = Doc(420, 200)
+    sc.cloud(d, 210, 130, {1: 1.3, 2: 1.1, 3: 1.5}[n], colour="#fbfaf6", shade="#c8d2da", seed=50 + n)
+    return d
+
+
+def pictures():
+    out = [Picture(f"board/fog_{state}.png", fog(state)) for state in ("enabled", "disabled")]
+    for k in range(6):
+        for kind in ("default", "wall"):
+            out.append(Picture(f"board/border{k}_{kind}.png", border(k, kind)))
+    for b in (1, 2, 3):
+        out.append(Picture(f"board/shore_{b}.png", shore(b)))
+        out.append(Picture(f"board/sea_{b}.jpg", sea(b)))
+    for n in (1, 2, 3):
+        out.append(Picture(f"board/cloud{n}.png", cloud_picture(n)))
+    return out

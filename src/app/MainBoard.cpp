@@ -1,0 +1,75 @@
+#include "app/MainBoard.h"
+
+#include "app/Main.h"
+#include "model/LevelManager.h"
+#include "model/Player.h"
+#include "model/rules/GAMERULES.h"
+#include "ui/MenuItems/Menu.h"
+#include "ui/popups/DebugBar.h"
+#include "ui/popups/LoadingArea.h"
+
+namespace rf {
+
+void MainBoard::updateTextBoxes() {
+  if (!m_.menu) return;
+  const auto level = LevelManager::getLevel("player", m_.player->xp);
+  if (level.lvl >= GAMERULES::LEVEL_PLAYER_MAX) {
+    m_.menu->levelItem().setMax();
+  } else {
+    m_.menu->levelItem().init(level);
+  }
+  m_.menu->updateStats(*m_.player);
+}
+
+void MainBoard::showLoadingScreen(const std::string& type, bool showBg) {
+  if (!m_.loadingArea) return;
+  m_.loadingArea->init(type, showBg);
+  m_.stack.open(m_.loadingArea, "loadingArea");
+}
+
+void MainBoard::hideLoadingScreen() { m_.stack.close("loadingArea"); }
+
+void MainBoard::closeByName(std::string_view name) {
+  m_.stack.close(name);
+  if (name == "confirmBuy") m_.confirmBuy = nullptr;
+  // TODO: the board's share closes its own screens (card, invade, retake, mastery, upgrade,
+  // captain, empire, highscores, album) through their hide functions.
+}
+
+// TODO: the world board fills these: building the 93 tiles of the current board from its layout,
+// showing and hiding it, its loading, scouting, income event, clouds and ally markers.
+void MainBoard::initBoard(double) {}
+void MainBoard::showBoard() {}
+void MainBoard::hideBoard() {}
+void MainBoard::completeBoard() {}
+void MainBoard::setBoardVisible(bool) {}
+void MainBoard::setBoardInput(bool on) {
+  if (m_.menu) m_.menu->setMouseChildren(on);
+}
+std::vector<std::string> MainBoard::startupTileKeys() const { return {}; }
+void MainBoard::countOwnedTiles() {}
+void MainBoard::resetEvent() {}
+void MainBoard::updateGlobalTimer() {}
+MainBoard::NextEvent MainBoard::checkGlobalEvent() { return {}; }
+void MainBoard::resumeScouting(double) {}
+void MainBoard::deactivateTraining() {}
+std::string MainBoard::getNextTraining() const { return "-1"; }
+void MainBoard::resumeClouds() {}
+void MainBoard::pauseClouds() {}
+void MainBoard::updateAlly(Tile&) {}
+void MainBoard::newChest(Event&) {}
+void MainBoard::newBooster(Event&) {}
+void MainBoard::newConsumable(Event&) {}
+void MainBoard::navigateBackFromUser() {}
+bool MainBoard::retakeSpinning() const { return false; }
+void MainBoard::stopMoveBoard(Event*) {}
+void MainBoard::showCardScreen(Event*) {}
+void MainBoard::showEmpireMouse(Event*) {}
+void MainBoard::showProfile(Event*) {}
+
+void MainBoard::showDebug(Event*) {
+  if (m_.debugBar) return;
+  m_.debugBar = m_.popups.makeDebugBar();
+}
+
+}  // namespace rf

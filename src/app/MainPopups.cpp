@@ -1,0 +1,328 @@
+#include "app/MainPopups.h"
+
+#include <cmath>
+
+#include "app/HelpTypes.h"
+#include "app/Main.h"
+#include "engine/clips/ClipLibrary.h"
+#include "engine/display/DisplayEvents.h"
+#include "engine/text/TextField.h"
+#include "model/LevelManager.h"
+#include "model/Player.h"
+#include "model/Settings.h"
+#include "model/rules/GAMERULES.h"
+#include "ui/MenuItems/Menu.h"
+#include "ui/lang/LangTool.h"
+#include "ui/popups/ConfirmBuy.h"
+#include "ui/popups/DebugBar.h"
+#include "ui/popups/Dialog.h"
+#include "ui/popups/FPSCounter.h"
+#include "ui/popups/GameInfo.h"
+#include "ui/popups/MessageBox.h"
+#include "ui/popups/MoreCrystals.h"
+#include "ui/popups/PopupKit.h"
+#include "ui/popups/RefillScreen.h"
+#include "ui/popups/SettingsScreen.h"
+#if __has_include("ui/Buttons/CheckBox.h")
+#include "ui/Buttons/CheckBox.h"
+#define RF_HAVE_CHECKBOX 1
+#endif
+#include "ui/util/FontManager.h"
+#include "ui/util/NumberManager.h"
+
+namespace rf {
+namespace {
+
+template <class T>
+std::shared_ptr<T> make(std::string_view symbol) {
+  auto made = std::dynamic_pointer_cast<T>(ClipLibrary::current()->make(symbol));
+  if (!made) throw ClipError("symbol \"" + std::string(symbol) + "\" is not made as its class");
+  return made;
+}
+
+std::string whole(double v) { return NumberManager::applyDecimals(v); }
+
+}  // namespace
+
+bool MainPopups::dimmedBelow() const {
+  if (m_.isShown("gameInfo") || m_.isShown("dialog") || m_.isShown("cardBox")) return true;
+  auto* reward = m_.getChildByName("rewardBox");
+  return reward && reward->visible();
+}
+
+void MainPopups::showFeedbackDialog(std::string_view titleKey, std::string_view textKey, std::string_view x,
+                                    std::string_view y, std::string_view z) {
+  auto dialog = make<Dialog>("Dialog");
+  dialog->show(titleKey, textKey, x, y, z);
+  // TODO: with the title "#daily_quest" while a guided-tutorial overlay is open, the overlay's
+  // backdrop and text hide and the overlay ends after the dialog closes.
+  dialog->setName("dialog");
+  if (dimmedBelow()) dialog->clearBackdrop();
+  m_.addChild(dialog);
+}
+
+void MainPopups::showGameInfo(std::string_view type) {
+  const auto help = helpTypeOf(type);
+  showGameInfoBox(help.header, help.text, type, help.x, help.y);
+}
+
+void MainPopups::showGameInfoBox(std::string_view header, std::string_view text, std::string_view type,
+                                 std::string_view x, std::string_view y, std::string_view z, bool translate) {
+  auto box = make<GameInfo>("GameInfo");
+  box->setName("gameInfo");
+  box->on(popup::kCloseWindow, this, "hide", [this](Event& e) { hideGameInfo(&e); });
+  box->showInfo(type);
+  box->show(header, text, x, y, z, translate);
+  if (dimmedBelow()) box->clearBackdrop();
+  m_.addChild(box);
+}
+
+void MainPopups::hideGameInfo(Event*) {
+  // TODO: at the guided tutorial's step "INVADE_3" closing a help box closes the tile panel and
+  // moves the tutorial on to "TUTORIALS".
+}
+
+void MainPopups::showBuyConfirm() {
+  if (m_.confirmBuy) return;
+  auto box = make<ConfirmBuy>("ConfirmBuy");
+  // TODO: the paid items' texts come with the purchase confirmation of progression; until then
+  // the confirmation shows the price in its designed text.
+  popup::fillField(popup::field(*box, "infoText"), whole(m_.currentPrice));
+  box->child("bg").on(popup::kCloseWindow, this, "bg", [this](Event&) { cancelBuy(); });
+  popup::onPress(*box, "yesBtn", this, "yes", [this] {
+    m_.progression.buyItem();
+    m_.board.closeByName("confirmBuy");
+  });
+  popup::onPress(*box, "noBtn", this, "no", [this] { cancelBuy(); });
+  m_.confirmBuy = box;
+  m_.stack.open(box, "confirmBuy");
+}
+
+void MainPopups::cancelBuy(Event*) {
+  m_.stack.close("confirmBuy");
+  m_.confirmBuy = nullptr;
+}
+
+void MainPopups::showMoreCrystals() {
+  if (m_.moreCrystals) return;
+  auto box = make<MoreCrystals>("MoreCrystals");
+  popup::onPress(*box, "closeBtn", this, "close", [this] { hideMoreCrystals(); });
+  popup::onPress(*box, "shopBtn", this, "shop", [this] {
+    hideMoreCrystals();
+    m_.progression.showStore();
+  });
+  m_.moreCrystals = box;
+  box->setName("moreCrystals");
+  m_.addChild(box);
+}
+
+void MainPopups::hideMoreCrystals(Event*) {
+  m_.stack.close("moreCrystals");
+  m_.moreCrystals = nullptr;
+}
+
+bool MainPopups::freeRefill() const { return !m_.save.has(keys::FreeRefill); }
+double MainPopups::refillCost() const { return freeRefill() ? 0 : m_.currentApCost; }
+
+void MainPopups::showRefillScreenAp(Event*) {
+  if (m_.penaltyActive) {
+    showGameInfo("PENALTY");
+    return;
+  }
+  if (m_.refillScreen) return;
+  auto box = make<RefillScreen>("RefillScreen");
+  LangTool::translate("#invasion_points", popup::field(*box, "titleText"), true, false, true);
+  auto& info = popup::field(*box, "infoText");
+  LangTool::translate("#refill_points_options", info);
+  const double minutes = std::ceil((m_.maxSeconds - m_.apTick) / 60);
+  popup::fillField(info, whole(minutes));
+  auto& buy = box->child<DisplayObjectContainer>("buyBtn");
+  const bool free = freeRefill();
+  buy.child("freeText").setVisible(free);
+  buy.child("costText").setVisible(!free);
+  buy.child("crystalIcon").setVisible(!free);
+  if (free) {
+    LangTool::translate("#free", popup::field(buy, "freeText"));
+    box->zoom();
+  } else {
+    popup::field(buy, "costText").setText(whole(m_.currentApCost));
+  }
+  LangTool::translate("#watch_advert", popup::field(box->child<DisplayObjectContainer>("tapBtn"), "textValue"));
+  const bool full = m_.player->ap >= GAMERULES::AP_MAX;
+  buy.child("buyTint").setVisible(full);
+  buy.setMouseEnabled(!full);
+  buy.setMouseChildren(!full);
+  buy.child("tint").setVisible(!free && m_.player->crystals < m_.currentApCost);
+  box->child("confirmScreen").setVisible(false);
+  popup::onPress(*box, "buyBtn", this, "buy", [this] {
+    if (m_.player->crystals < refillCost()) {
+      hideRefillScreen();
+      showMoreCrystals();
+      return;
+    }
+    if (freeRefill()) {
+      confirmSpendCrystals();
+      return;
+    }
+    auto& confirm = m_.refillScreen->child<ConfirmBuy>("confirmScreen");
+    auto& text = popup::field(confirm, "infoText");
+    LangTool::translate("#refill_points_confirm", text);
+    popup::fillField(text, whole(m_.currentApCost), whole(GAMERULES::AP_MAX));
+    confirm.setVisible(true);
+  });
+  auto& confirm = box->child<DisplayObjectContainer>("confirmScreen");
+  popup::onPress(confirm, "yesBtn", this, "yes", [this] { confirmSpendCrystals(); });
+  popup::onPress(confirm, "noBtn", this, "no", [this] { hideConfirmRefill(); });
+  popup::onPress(*box, "closeBtn", this, "close", [this] { hideRefillScreen(); });
+  popup::onPress(*box, "miningBtn", this, "mining", [this] { m_.progression.showMiningGame(); });
+  popup::onPress(*box, "tapBtn", this, "video", [this] { m_.progression.playVideoForPoints(); });
+  auto& tap = box->child<DisplayObjectContainer>("tapBtn");
+  const bool videoReady = m_.progression.videoReady();
+  tap.child("tint").setVisible(!videoReady);
+  tap.child("spinner").setVisible(!videoReady);
+  m_.refillScreen = box;
+  box->setName("refillScreen");
+  m_.addChild(box);
+}
+
+void MainPopups::hideRefillScreen(Event*) {
+  m_.stack.close("refillScreen");
+  m_.refillScreen = nullptr;
+}
+
+void MainPopups::hideConfirmRefill(Event*) {
+  if (m_.refillScreen) m_.refillScreen->child("confirmScreen").setVisible(false);
+}
+
+void MainPopups::confirmSpendCrystals(Event*) {
+  const double cost = refillCost();
+  if (m_.player->crystals < cost) {
+    hideRefillScreen();
+    showMoreCrystals();
+    return;
+  }
+  m_.player->crystals -= cost;
+  m_.player->ap = GAMERULES::AP_MAX;
+  m_.points.resetApTimer();
+  hideRefillScreen();
+  m_.save.set(keys::FreeRefill, keys::Ok);
+  m_.save.saveGame();
+}
+
+std::shared_ptr<MessageBox> MainPopups::getMessageBox() {
+  auto box = make<MessageBox>("MessageBox");
+  box->web = m_.services.web;
+  box->androidStoreUrl = m_.services.settings.storeUrl;
+  box->iosStoreUrl = m_.services.settings.storeUrl;
+  box->init(m_.isAndroid);
+  box->setName("messageBox");
+  box->on(popup::kCloseWindow, this, "remove", [this](Event& e) { removeMessageBox(&e); });
+  popup::onPress(*box, "closeBtn", this, "close", [this] { removeMessageBox(); });
+  return box;
+}
+
+void MainPopups::removeMessageBox(Event*) { m_.stack.close("messageBox"); }
+
+void MainPopups::showSettings(Event*) {
+  if (m_.settingsScreen) return;
+  auto screen = make<SettingsScreen>("SettingsScreen");
+  screen->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideSettings(&e); });
+  screen->on("UPDATE", this, "update", [this](Event&) { m_.save.saveGame(); });
+  screen->on("UPDATE_SQL", this, "sql", [this](Event& e) { m_.online.sendPrivacySQL(&e); });
+  screen->on("MUSIC", this, "music", [this](Event& e) { m_.audio.switchMusic(&e); });
+  screen->on("CHECK_SOCIAL", this, "social", [this](Event& e) { checkSettingsSocial(&e); });
+  static constexpr std::pair<std::string_view, std::string_view> kHelp[] = {
+      {"helpBtnRefill", "SETTINGS_AUTOREFILL"}, {"helpBtnNotifications", "SETTINGS_NOTIFICATIONS"},
+      {"helpBtnNight", "SETTINGS_NIGHT"}, {"helpBtnHighscores", "SETTINGS_HIGHSCORES"},
+      {"helpBtnSocial", "SETTINGS_SOCIAL"}};
+  for (const auto& [button, type] : kHelp) {
+    popup::onPress(*screen, button, this, std::string(button), [this, type = type] { showGameInfo(type); });
+  }
+  m_.board.hideBoard();
+  screen->init(m_.settings);
+  m_.settingsScreen = screen;
+  m_.stack.open(screen, "settingsScreen");
+}
+
+void MainPopups::hideSettings(Event*) {
+  m_.stack.close("settingsScreen");
+  m_.settingsScreen = nullptr;
+  m_.board.showBoard();
+}
+
+void MainPopups::checkSettingsSocial(Event*) {
+#ifdef RF_HAVE_CHECKBOX
+  if (!m_.settingsScreen) return;
+  auto& box = m_.settingsScreen->box("socialBox");
+  // TODO: online play refuses the switch while the player is not signed in to the social network
+  // ("#social_warning" or "#social_warning2"); until then every change is allowed.
+  m_.settings->social = box.isChecked;
+  m_.online.sendPrivacySQL();
+  m_.save.saveGame();
+#endif
+}
+
+void MainPopups::makeToast(std::string_view text, std::string_view kind) {
+  // TODO: the toast of the widget kit shows here, named "toaster" (it fades in, stays, fades out
+  // and sends "NULLIFY").
+  (void)text;
+  (void)kind;
+}
+
+std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
+  auto bar = make<DebugBar>("DebugBar");
+#ifdef RF_HAVE_CHECKBOX
+  bar->child<CheckBox>("winBox").setChecked(m_.debug_win);
+  bar->child<CheckBox>("autoBox").setChecked(m_.debug_select);
+#endif
+  bar->on(DebugBar::kDebug, this, "debug", [this, bar = bar.get()](Event&) { debugGrant(bar->debugType); });
+  bar->on(DebugBar::kFps, this, "fps", [this](Event&) {
+    if (!m_.fpsCounter) return;
+    m_.fpsCounter->setVisible(!m_.fpsCounter->visible());
+    if (m_.menu) m_.menu->child("debugBtn").setAlpha(m_.fpsCounter->visible() ? 1 : 0);
+  });
+  popup::onPress(*bar, "closeBtn", this, "close", [this] {
+    m_.stack.close("debugBar");
+    m_.debugBar = nullptr;
+  });
+#ifdef RF_HAVE_CHECKBOX
+  bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
+    m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
+  });
+  bar->child("autoBox").on("CHECKED", this, "auto", [this, bar = bar.get()](Event&) {
+    m_.debug_select = bar->child<CheckBox>("autoBox").isChecked;
+  });
+#endif
+  m_.stack.open(bar, "debugBar");
+  return bar;
+}
+
+void MainPopups::debugGrant(const std::string& type) {
+  auto& p = *m_.player;
+  if (type == "gold") p.gold += 500;
+  if (type == "gold2") p.gold += 50000;
+  if (type == "xp") p.xp += 500;
+  if (type == "xp2") p.xp = LevelManager::getLevel("player", p.xp).maxXp;
+  if (type == "crystal") {
+    p.crystals += 1;
+    if (m_.menu) m_.menu->pulse("crystalItem");
+  }
+  if (type == "ap") {
+    p.ap += 40;
+    m_.points.incrementAp();
+    if (m_.menu) m_.menu->pulse("apItem");
+  }
+  if (type == "mp") {
+    p.masteryPoints += 1;
+    if (m_.menu) m_.menu->pulse("masteryItem");
+  }
+  if (type == "fp") {
+    p.foodPoints += 1;
+    if (m_.menu) m_.menu->pulse("foodItem");
+  }
+  // TODO: the card grants (10 or 50 random cards in the card pop-up) and the income event come
+  // with the card screens and the board.
+  m_.save.saveGame();
+}
+
+}  // namespace rf

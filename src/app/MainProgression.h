@@ -1,0 +1,54 @@
+#pragma once
+// Progression's share of the document class as far as the shell needs it: the title screen's
+// show and hide with the start of play, the local notification, vibration and the store's
+// fallback. The rest of progression (level-ups, training, the album, the guided tutorial, the
+// paid items, the screens the menu bar opens) comes with its own screens; until then those
+// calls keep their places and do nothing.
+#include <string>
+#include <string_view>
+
+#include "core/Events.h"
+#include "core/Lifetime.h"
+
+namespace rf {
+
+class Main;
+
+class MainProgression : public Lifetime {
+ public:
+  static constexpr int kNightStartHour = 22;
+  static constexpr int kMorningHour = 8;
+  static constexpr double kVibrateLongMs = 150;
+  static constexpr double kVibrateShortMs = 50;
+
+  explicit MainProgression(Main& main) : m_(main) {}
+
+  void showTitleScreen(bool fadeIn = false);
+  void hideTitleScreen(Event* event = nullptr);
+  void sendNotification(const std::string& kind, double seconds, int id);
+  void vibrateLong(Event* event = nullptr);
+  void vibrateShort(Event* event = nullptr);
+  void showStore(Event* event = nullptr);
+
+  void checkTutorials(std::string_view step);
+  void checkPlayerLevel(bool ignore = false);
+  void checkAlbum();
+  void updateTrainingItems();
+  void updateTrainingTimer(Event* event = nullptr);
+  void resumeTraining(double seconds);
+  void startTraining(const std::string& kind);
+  void buyItem(Event* event = nullptr);
+  void hideSocial(Event* event = nullptr);
+  void showMiningGame(Event* event = nullptr);
+  void showUpgrades(Event* event = nullptr);
+  void showHighscores(Event* event = nullptr);
+  void showAlbum(Event* event = nullptr);
+  void playVideoForPoints();
+  bool videoReady() const;
+  void initFyber();
+
+ private:
+  Main& m_;
+};
+
+}  // namespace rf

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures for designed clips, read from the assets' images/ folder when first asked for and
+// kept. Shipped pictures are drawn at twice the stage's density, so they stay sharp on large
+// and HiDPI windows.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/clips/ImageSource.h"
+#include "engine/services/PixelImage.h"
+
+namespace rf {
+
+class DesktopImageSource final : public ImageSource {
+ public:
+  static constexpr double kShippedDensity = 2;
+
+  explicit DesktopImageSource(std::string assetsFolder, double density = kShippedDensity)
+      : folder_(std::move(assetsFolder) + "/images"), density_(density) {}
+
+  std::shared_ptr<Image> image(std::string_view path) override;
+
+ private:
+  std::string folder_;
+  double density_;
+  std::map<std::string, std::shared_ptr<Image>, std::less<>> cache_;
+};
+
+// Copies decoded pixels into an engine image of the given density.
+std::shared_ptr<Image> toImage(const PixelImage& pixels, double density);
+
+}  // namespace rf

@@ -1,0 +1,50 @@
+#include "platform/DesktopServices.h"
+
+#include <cmath>
+
+#include "platform/BuildConfig.h"
+#include "platform/DesktopDeviceFacts.h"
+
+namespace rf {
+
+namespace {
+constexpr double kVideoFrameMs = 1000.0 / 60;  // while a video plays, look for frames this often
+}
+
+DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application,
+                                 Waker waker, const std::string& dataFolder)
+    : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker) {
+  services_.clock = &clock;
+  services_.application = &application;
+  services_.assets = &assets;
+  services_.sound = &sound;
+  services_.video = &video;
+  services_.http = &http;
+  services_.web = &web;
+  services_.billing = &billing;
+  services_.social = &social;
+  services_.notifications = &notifications;
+  services_.vibration = &vibration;
+  services_.rewardedVideo = &rewardedVideo;
+  services_.adverts = &adverts;
+  services_.analytics = &analytics;
+  services_.immersive = &immersive;
+  services_.device = desktopDeviceFacts();
+  if (!dataFolder.empty()) services_.device.dataFolder = dataFolder;
+  services_.settings = buildSettings();
+}
+
+void DesktopServices::poll(double nowMs) {
+  assets.poll();
+  http.poll();
+  sound.poll();
+  video.poll(nowMs);
+}
+
+double DesktopServices::idleMs() const {
+  double ms = http.idleMs();
+  if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
+  return ms;
+}
+
+}  // namespace rf

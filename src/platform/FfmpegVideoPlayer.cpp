@@ -1,0 +1,224 @@
+#include "platform/FfmpegVideoPlayer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "engine/services/AssetLoader.h"
+
+namespace rf {
+
+namespace {
+constexpr std::size_t kQueuedFrames = 4;  // decoded ahead of the clock
+}
+
+struct FfmpegVideoPlayer::Decoder {
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  SwsContext* scale = nullptr;
+  AVPacket* packet = nullptr;
+  AVFrame* frame = nullptr;
+  int stream = -1;
+  double timeBase = 0;  // ms a pts step
+
+  ~Decoder() {
+    sws_freeContext(scale);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+  }
+
+  bool open(const std::string& file, std::string& error) {
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return (error = "cannot open", false);
+    if (avformat_find_stream_info(format, nullptr) < 0) return (error = "no stream information", false);
+    const AVCodec* dec = nullptr;
+    stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
+    if (stream < 0 || !dec) return (error = "no video stream", false);
+    codec = avcodec_alloc_context3(dec);
+    avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
+    codec->thread_count = 2;
+    if (avcodec_open2(codec, dec, nullptr) < 0) return (error = "cannot decode", false);
+    timeBase = av_q2d(format->streams[stream]->time_base) * 1000.0;
+    packet = av_packet_alloc();
+    frame = av_frame_alloc();
+    return true;
+  }
+
+  // Converts the decoded frame to RGBA (opaque, so already premultiplied).
+  bool convert(PixelImage& out) {
+    scale = sws_getCachedContext(scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
+                                 nullptr);
+    if (!scale) return false;
+    out.width = frame->width;
+    out.height = frame->height;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    std::uint8_t* dst[1] = {out.rgba.data()};
+    int stride[1] = {out.width * 4};
+    sws_scale(scale, frame->data, frame->linesize, 0, frame->height, dst, stride);
+    return true;
+  }
+};
+
+FfmpegVideoPlayer::FfmpegVideoPlayer(std::string assetsFolder, Waker waker)
+    : folder_(std::move(assetsFolder)), waker_(std::move(waker)) {
+  av_log_set_level(AV_LOG_FATAL);  // failures are reported through the log, once
+}
+
+FfmpegVideoPlayer::~FfmpegVideoPlayer() { close(); }
+
+bool FfmpegVideoPlayer::play(const std::string& path) {
+  close();
+  std::string error;
+  auto decoder = std::make_unique<Decoder>();
+  if (!isSafeAssetPath(path) || !decoder->open(folder_ + "/" + path, error)) {
+    log::warn("video " + path + ": " + (error.empty() ? "not a path inside the assets" : error));
+    return false;
+  }
+  decoder_ = std::move(decoder);
+  ended_ = failed_ = stopping_ = false;
+  announced_ = false;
+  startMs_ = -1;
+  resumePending_ = false;
+  position_ = 0;
+  status_ = VideoStatus::Playing;
+  worker_ = std::thread([this] { decodeLoop(); });
+  return true;
+}
+
+void FfmpegVideoPlayer::close() {
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    space_.notify_all();
+    worker_.join();
+  }
+  decoder_.reset();
+  frames_.clear();
+  status_ = VideoStatus::Idle;
+}
+
+void FfmpegVideoPlayer::pause() {
+  if (status_ != VideoStatus::Playing) return;
+  pausedAt_ = lastNow_;
+  setStatus(VideoStatus::Paused);
+}
+
+void FfmpegVideoPlayer::resume() {
+  if (status_ != VideoStatus::Paused) return;
+  resumePending_ = true;  // the next poll moves the start on by the time spent paused
+  setStatus(VideoStatus::Playing);
+}
+
+bool FfmpegVideoPlayer::setViewport(const VideoViewport& viewport) {
+  if (!(viewport.width >= 0) || !(viewport.height >= 0)) return false;
+  viewport_ = viewport;
+  return true;
+}
+
+void FfmpegVideoPlayer::setStatus(VideoStatus s) {
+  status_ = s;
+  if (onStatus) onStatus(s);
+}
+
+void FfmpegVideoPlayer::poll(double nowMs) {
+  lastNow_ = nowMs;
+  if (status_ != VideoStatus::Playing) return;
+  if (!announced_) {
+    announced_ = true;
+    setStatus(VideoStatus::Playing);
+    if (status_ != VideoStatus::Playing) return;
+  }
+  if (startMs_ < 0) startMs_ = nowMs;
+  if (resumePending_) {
+    startMs_ += nowMs - pausedAt_;
+    resumePending_ = false;
+  }
+  double t = nowMs - startMs_;
+  bool shown = false, end = false, failed = false;
+  {
+    std::lock_guard lock(mutex_);
+    while (!frames_.empty() && frames_.front().ptsMs <= t) {
+      frame_ = std::move(frames_.front().image);
+      position_ = frames_.front().ptsMs;
+      frames_.pop_front();
+      shown = true;
+    }
+    end = ended_ && frames_.empty() && t >= endMs_;
+    failed = failed_;
+  }
+  if (shown) {
+    ++serial_;
+    space_.notify_one();
+  }
+  if (failed) {
+    close();
+    setStatus(VideoStatus::Failed);
+  } else if (end) {
+    position_ = endMs_;
+    setStatus(VideoStatus::Stopped);
+  }
+}
+
+void FfmpegVideoPlayer::decodeLoop() {
+  Decoder& d = *decoder_;
+  double lastPts = -1, lastStep = 0;
+  auto push = [&]() -> bool {
+    Frame f;
+    std::int64_t pts = d.frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : d.frame->best_effort_timestamp;
+    f.ptsMs = static_cast<double>(pts) * d.timeBase;
+    // The film lasts until the last frame has had as long as the one before it.
+    double step = lastPts >= 0 ? f.ptsMs - lastPts : 0;
+    if (step > 0) lastStep = step;
+    lastPts = f.ptsMs;
+    if (!d.convert(f.image)) return false;
+    std::unique_lock lock(mutex_);
+    space_.wait(lock, [&] { return stopping_ || frames_.size() < kQueuedFrames; });
+    if (stopping_) return false;
+    frames_.push_back(std::move(f));
+    return true;
+  };
+  auto drain = [&]() -> int {  // 1 more, 0 done, -1 error
+    for (;;) {
+      int rc = avcodec_receive_frame(d.codec, d.frame);
+      if (rc == AVERROR(EAGAIN)) return 1;
+      if (rc == AVERROR_EOF) return 0;
+      if (rc < 0) return -1;
+      if (!push()) return stopping_ ? 0 : -1;
+      if (waker_) waker_();
+    }
+  };
+  int state = 1;
+  while (state == 1) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
+    int rc = av_read_frame(d.format, d.packet);
+    if (rc < 0) {
+      avcodec_send_packet(d.codec, nullptr);  // the end: let the decoder give out what it holds
+      state = drain() < 0 ? -1 : 0;
+      break;
+    }
+    if (d.packet->stream_index == d.stream && avcodec_send_packet(d.codec, d.packet) < 0) state = -1;
+    av_packet_unref(d.packet);
+    if (state == 1) state = drain();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (state < 0) failed_ = true;
+    endMs_ = std::max(0.0, lastPts) + lastStep;
+    ended_ = true;
+  }
+  if (waker_) waker_();
+}
+
+}  // namespace rf

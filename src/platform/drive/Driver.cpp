@@ -1,0 +1,446 @@
+#include "platform/drive/Driver.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "core/Record.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/text/TextField.h"
+#include "platform/ImageDecoding.h"
+#include "platform/SdlWindow.h"
+#include "platform/drive/JsonValues.h"
+#include "platform/gl/GlRenderer.h"
+
+namespace rf {
+
+namespace {
+constexpr double kFrameMs = Scheduler::kFrameMs;
+constexpr int kDragSteps = 10;
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
+constexpr double kSettleLimitMs = 10000;  // real time allowed for pending loads to finish
+
+bool number(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+bool numbers(const std::vector<std::string>& args, std::vector<double>& out, std::string& error) {
+  out.clear();
+  for (const auto& a : args) {
+    double v;
+    if (!number(a, v)) {
+      error = "not a number: " + a;
+      return false;
+    }
+    out.push_back(v);
+  }
+  return true;
+}
+
+bool shownOnStage(const DisplayObject* o) {
+  for (; o; o = o->parent()) {
+    if (!o->visible()) return false;
+    if (o->parent() == nullptr) return o->stage() != nullptr;
+  }
+  return false;
+}
+
+bool within(const DisplayObject* o, const DisplayObject* ancestor) {
+  for (; o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+// The first object of that name at or below `from`, nearest first.
+DisplayObject* findBelow(DisplayObject* from, const std::string& name) {
+  std::vector<DisplayObject*> level{from};
+  while (!level.empty()) {
+    std::vector<DisplayObject*> next;
+    for (DisplayObject* o : level) {
+      auto* c = o->asContainer();
+      if (!c) continue;
+      for (const auto& child : c->children()) {
+        if (child->name() == name) return child.get();
+        next.push_back(child.get());
+      }
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
+
+std::string fmt(double v) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1) << v;
+  std::string t = s.str();
+  if (t.size() > 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);
+  return t;
+}
+
+void printTree(const DisplayObject& o, const std::string& path, const DisplayObject& stage, std::ostream& out) {
+  if (!o.visible()) return;
+  std::string here = path;
+  const auto* text = dynamic_cast<const TextField*>(&o);
+  if (!o.name().empty() || text) {
+    here = path.empty() ? o.name() : o.name().empty() ? path : path + "." + o.name();
+    Rect b = o.getBounds(&stage);
+    out << (here.empty() ? "(stage)" : here) << " [" << fmt(b.x) << " " << fmt(b.y) << " " << fmt(b.width) << " "
+        << fmt(b.height) << "]";
+    if (text) out << " \"" << text->text() << "\"";
+    out << "\n";
+  }
+  if (const auto* c = o.asContainer()) {
+    for (const auto& child : c->children()) printTree(*child, here, stage, out);
+  }
+}
+}  // namespace
+
+const Driver::CommandSpec Driver::kCommands[] = {
+    {"tap", -1, &Driver::tap},       {"drag", 4, &Driver::drag},      {"pinch", 3, &Driver::pinch},
+    {"type", -1, &Driver::type},     {"back", 0, &Driver::back},      {"wait", 1, &Driver::wait},
+    {"away", 1, &Driver::away},      {"restart", 0, &Driver::restart}, {"tree", 0, &Driver::tree},
+    {"get", 1, &Driver::get},        {"set", -1, &Driver::set},       {"shot", 1, &Driver::shot},
+};
+
+Driver::Driver(Options options, GameFactory factory)
+    : options_(std::move(options)),
+      factory_(std::move(factory)),
+      application_(lifecycle_, [this] { quitRequested_ = true; }) {}
+
+Driver::~Driver() { stop(); }
+
+bool Driver::parseTime(const std::string& text, std::int64_t& epochMs) {
+  std::tm tm{};
+  std::istringstream in(text);
+  in >> std::get_time(&tm, "%Y-%m-%dT%H:%M");
+  if (in.fail()) return false;
+  int seconds = 0;
+  if (in.peek() == ':') {
+    in.get();
+    in >> seconds;
+    if (in.fail() || seconds < 0 || seconds > 59) return false;
+  }
+  if (in.peek() != EOF) return false;
+  tm.tm_sec = seconds;
+  epochMs = static_cast<std::int64_t>(timegm(&tm)) * 1000;
+  return true;
+}
+
+bool Driver::start(std::string& error) {
+  std::int64_t epoch = 0;
+  if (!parseTime(options_.now, epoch)) {
+    error = "--now wants a time such as 2026-01-05T10:00, not " + options_.now;
+    return false;
+  }
+  clock_.setWall(epoch);
+  if (!fonts_.open(options_.assetsFolder, error)) return false;
+  images_ = std::make_unique<DesktopImageSource>(options_.assetsFolder);
+  services_ = std::make_unique<DesktopServices>(options_.assetsFolder, clock_, application_, Waker{},
+                                                options_.dataFolder);
+  if (!options_.serverUrl.empty()) services_->services().settings.serverUrl = options_.serverUrl;
+  engine_ = std::make_unique<Engine>(clock_, fonts_, *images_, options_.assetsFolder + "/clips");
+  game_ = factory_(*engine_, services_->services(), GameSeed{options_.seed});
+  lifecycle_ = Lifecycle();
+  lifecycle_.start(clock_.nowMs());
+  application_.setActive(true);
+  settle();
+  engine_->update();
+  return true;
+}
+
+void Driver::stop() {
+  if (!engine_) return;
+  if (application_.active()) application_.setActive(false);
+  game_.reset();
+  engine_.reset();
+  services_.reset();
+  images_.reset();
+}
+
+int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  int number = 0;
+  while (!quitRequested_ && std::getline(in, line)) {
+    ++number;
+    std::string error;
+    if (!execute(line, out, error)) {
+      err << "line " << number << ": " << line << ": " << error << "\n";
+      return 1;
+    }
+    out.flush();
+  }
+  return 0;
+}
+
+bool Driver::execute(const std::string& line, std::ostream& out, std::string& error) {
+  std::istringstream words(line);
+  std::string name;
+  if (!(words >> name) || name[0] == '#') return true;  // blank lines and comments
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  for (const CommandSpec& c : kCommands) {
+    if (name != c.name) continue;
+    Args args;
+    std::istringstream split(rest);
+    for (std::string w; split >> w;) args.push_back(w);
+    if (c.args >= 0 && static_cast<int>(args.size()) != c.args) {
+      error = name + " takes " + std::to_string(c.args) + " argument" + (c.args == 1 ? "" : "s");
+      return false;
+    }
+    if (c.args < 0 && rest.empty()) {
+      error = name + " needs an argument";
+      return false;
+    }
+    return (this->*c.run)(args, rest, out, error);
+  }
+  error = "unknown command " + name;
+  return false;
+}
+
+void Driver::settle() {
+  // Loads run on real threads: let them finish before simulated time moves, so a script
+  // replays the same way whatever the machine's speed.
+  auto start = std::chrono::steady_clock::now();
+  while (services_->assets.pending() > 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::duration<double, std::milli>(kSettleLimitMs)) {
+    services_->assets.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  services_->poll(clock_.nowMs());
+}
+
+void Driver::step(double ms) {
+  // A reply from a real server takes real time: while one is awaited, time passes for real.
+  if (services_->http.inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+  clock_.advance(ms);
+  settle();
+  engine_->update();
+}
+
+void Driver::runFor(double ms) {
+  for (double left = ms; left > 0 && !quitRequested_; left -= kFrameMs) step(std::min(kFrameMs, left));
+}
+
+bool Driver::tapAt(double x, double y, std::string&) {
+  engine_->input().press(x, y);
+  engine_->input().release(x, y);
+  step(kFrameMs);
+  return true;
+}
+
+DisplayObject* Driver::find(const std::string& path, std::string& error) const {
+  DisplayObject* at = &engine_->stage();
+  std::istringstream parts(path);
+  for (std::string part; std::getline(parts, part, '.');) {
+    DisplayObject* next = nullptr;
+    if (auto* c = at->asContainer()) next = c->getChildByName(part);
+    if (!next) next = findBelow(at, part);
+    if (!next) {
+      error = "nothing named " + part + (at == &engine_->stage() ? "" : " under " + at->name());
+      return nullptr;
+    }
+    at = next;
+  }
+  return at;
+}
+
+bool Driver::tap(const Args& args, const std::string& rest, std::ostream&, std::string& error) {
+  std::vector<double> xy;
+  if (args.size() == 2 && numbers(args, xy, error)) return tapAt(xy[0], xy[1], error);
+  error.clear();
+  if (args.size() != 1) {
+    error = "tap takes a path or X Y";
+    return false;
+  }
+  DisplayObject* target = find(rest, error);
+  if (!target) return false;
+  if (!shownOnStage(target)) {
+    error = rest + " is not shown";
+    return false;
+  }
+  Rect b = target->getBounds(&engine_->stage());
+  double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  if (!engine_->stage().bounds().contains(x, y)) {
+    error = rest + " lies off the stage";
+    return false;
+  }
+  DisplayObject* hit = engine_->input().targetAt(x, y);
+  if (!within(hit, target)) {
+    error = rest + " is covered by " + (hit && !hit->name().empty() ? hit->name() : std::string("something"));
+    return false;
+  }
+  return tapAt(x, y, error);
+}
+
+bool Driver::drag(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  std::vector<double> v;
+  if (!numbers(args, v, error)) return false;
+  engine_->input().press(v[0], v[1]);
+  for (int i = 1; i <= kDragSteps; ++i) {
+    double t = static_cast<double>(i) / kDragSteps;
+    engine_->input().move(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+    step(kFrameMs);
+  }
+  engine_->input().release(v[2], v[3]);
+  step(kFrameMs);
+  return true;
+}
+
+bool Driver::pinch(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  std::vector<double> v;
+  if (!numbers(args, v, error)) return false;
+  if (!(v[2] > 0)) {
+    error = "a pinch factor is above 0";
+    return false;
+  }
+  engine_->input().pinch(v[0], v[1], 1, PinchPhase::Begin);
+  engine_->input().pinch(v[0], v[1], v[2], PinchPhase::Update);
+  engine_->input().pinch(v[0], v[1], 1, PinchPhase::End);
+  step(kFrameMs);
+  return true;
+}
+
+bool Driver::type(const Args&, const std::string& rest, std::ostream&, std::string&) {
+  engine_->input().text(rest);
+  step(kFrameMs);
+  return true;
+}
+
+bool Driver::back(const Args&, const std::string&, std::ostream&, std::string&) {
+  engine_->input().back();
+  step(kFrameMs);
+  return true;
+}
+
+bool Driver::wait(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  double s;
+  if (!number(args[0], s) || s < 0) {
+    error = "wait takes seconds, 0 or more";
+    return false;
+  }
+  runFor(s * 1000);
+  return true;
+}
+
+bool Driver::away(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  double s;
+  if (!number(args[0], s)) {
+    error = "away takes seconds";
+    return false;
+  }
+  for (auto step : lifecycle_.minimised()) {
+    if (step == Lifecycle::Step::Deactivate) application_.setActive(false);
+  }
+  settle();
+  if (s >= 0) {
+    clock_.advance(s * 1000);
+    engine_->resume();  // nothing that fell due while away is replayed
+  } else {
+    clock_.jumpWall(static_cast<std::int64_t>(std::llround(s * 1000)));  // the clock was set back
+  }
+  for (auto step : lifecycle_.restored()) {
+    if (step == Lifecycle::Step::Activate) application_.setActive(true);
+  }
+  this->step(kFrameMs);
+  return true;
+}
+
+bool Driver::restart(const Args&, const std::string&, std::ostream&, std::string& error) {
+  stop();
+  return start(error);
+}
+
+bool Driver::tree(const Args&, const std::string&, std::ostream& out, std::string&) {
+  printTree(engine_->stage(), "", engine_->stage(), out);
+  return true;
+}
+
+SaveStore* Driver::store(std::string& error) {
+  SaveStore* s = game_ ? game_->store() : nullptr;
+  if (!s) error = "the game has no save store";
+  return s;
+}
+
+bool Driver::get(const Args& args, const std::string&, std::ostream& out, std::string& error) {
+  SaveStore* s = store(error);
+  if (!s) return false;
+  const std::string& spec = args[0];
+  std::size_t dot = spec.find('.');
+  Value v = s->get(spec.substr(0, dot));
+  if (dot != std::string::npos) {
+    std::string field = spec.substr(dot + 1);
+    v = v.isRecord() ? fieldsOf(*v.record()).get(field) : v.get(field);
+  }
+  out << toJson(v) << "\n";
+  return true;
+}
+
+bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::string& error) {
+  SaveStore* s = store(error);
+  if (!s) return false;
+  std::istringstream in(rest);
+  std::string spec, json;
+  in >> spec;
+  std::getline(in >> std::ws, json);
+  Value v;
+  if (json.empty()) {
+    error = "set takes KEY[.FIELD] JSON";
+    return false;
+  }
+  if (!fromJson(json, v, error)) return false;
+  std::size_t dot = spec.find('.');
+  std::string key = spec.substr(0, dot);
+  if (dot == std::string::npos) {
+    s->set(key, std::move(v));
+  } else {
+    std::string field = spec.substr(dot + 1);
+    Value whole = s->get(key);
+    if (whole.isRecord()) {
+      Value fields = fieldsOf(*whole.record());
+      fields.set(field, std::move(v));
+      setFields(*whole.record(), fields);  // the live record changes, as the game sees it
+    } else {
+      if (!whole.absent() && !whole.isMap()) {
+        error = key + " holds no fields";
+        return false;
+      }
+      whole.set(field, std::move(v));
+      s->set(key, std::move(whole));
+    }
+  }
+  if (!s->flush()) {
+    error = "the store could not be written";
+    return false;
+  }
+  return true;
+}
+
+bool Driver::shot(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  if (!renderer_) {
+    // Headless: SDL's off-screen driver with Mesa's EGL, unless a display was asked for.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    window_ = SdlWindow::open({"Runefell", kShotWidth, kShotHeight, false}, error);
+    if (!window_) return false;
+    renderer_ = GlRenderer::create(error);
+    if (!renderer_) return false;
+  }
+  Stage& stage = engine_->stage();
+  stage.setContentScale(static_cast<double>(kShotWidth) / stage.stageWidth());
+  PixelImage image;
+  if (!renderer_->renderToImage(engine_->buildFrame(), kShotWidth, kShotHeight, image, error)) return false;
+  if (!writePng(image, args[0], error)) return false;
+  return true;
+}
+
+}  // namespace rf

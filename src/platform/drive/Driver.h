@@ -1,0 +1,98 @@
+#pragma once
+// Test equipment: runs the game headless on a simulated clock and reads one command a line.
+// Input goes through the real hit testing, time moves only when told, and `shot` draws the
+// frame with the real renderer off screen. The first failing command prints its line and
+// reason and ends the run with status 1.
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "engine/Engine.h"
+#include "platform/DesktopApplication.h"
+#include "platform/DesktopImageSource.h"
+#include "platform/DesktopServices.h"
+#include "platform/Lifecycle.h"
+#include "platform/TtfFontBackend.h"
+#include "platform/drive/DrivenGame.h"
+
+namespace rf {
+
+class SdlWindow;
+class GlRenderer;
+
+class Driver {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::string dataFolder;              // empty: the user's XDG data folder
+    std::string now = "2026-01-05T10:00";  // the simulated clock's start, UTC
+    std::string serverUrl;               // empty: the build's setting
+    std::string assetsFolder;
+  };
+
+  Driver(Options options, GameFactory factory);
+  ~Driver();
+
+  // Starts the game; false with the reason when it cannot.
+  bool start(std::string& error);
+  // Runs every line of `in`; returns the exit status.
+  int run(std::istream& in, std::ostream& out, std::ostream& err);
+  // One command; false with the reason when it failed.
+  bool execute(const std::string& line, std::ostream& out, std::string& error);
+
+  Engine& engine() { return *engine_; }
+  SimulatedClock& clock() { return clock_; }
+  DesktopServices& services() { return *services_; }
+
+  // "2026-01-05T10:00" (seconds optional) as milliseconds since 1970, UTC.
+  static bool parseTime(const std::string& text, std::int64_t& epochMs);
+
+ private:
+  using Args = std::vector<std::string>;
+  using Command = bool (Driver::*)(const Args&, const std::string& rest, std::ostream&, std::string&);
+  struct CommandSpec {
+    const char* name;
+    int args;  // words after the name; -1 when the rest of the line is one argument
+    Command run;
+  };
+  static const CommandSpec kCommands[];
+
+  bool tap(const Args&, const std::string&, std::ostream&, std::string&);
+  bool drag(const Args&, const std::string&, std::ostream&, std::string&);
+  bool pinch(const Args&, const std::string&, std::ostream&, std::string&);
+  bool type(const Args&, const std::string&, std::ostream&, std::string&);
+  bool back(const Args&, const std::string&, std::ostream&, std::string&);
+  bool wait(const Args&, const std::string&, std::ostream&, std::string&);
+  bool away(const Args&, const std::string&, std::ostream&, std::string&);
+  bool restart(const Args&, const std::string&, std::ostream&, std::string&);
+  bool tree(const Args&, const std::string&, std::ostream&, std::string&);
+  bool get(const Args&, const std::string&, std::ostream&, std::string&);
+  bool set(const Args&, const std::string&, std::ostream&, std::string&);
+  bool shot(const Args&, const std::string&, std::ostream&, std::string&);
+
+  void stop();
+  void step(double ms);
+  void settle();
+  void runFor(double ms);
+  bool tapAt(double x, double y, std::string& error);
+  DisplayObject* find(const std::string& path, std::string& error) const;
+  SaveStore* store(std::string& error);
+
+  Options options_;
+  GameFactory factory_;
+  SimulatedClock clock_;
+  Lifecycle lifecycle_;
+  DesktopApplication application_;
+  TtfFontBackend fonts_;
+  std::unique_ptr<DesktopImageSource> images_;
+  std::unique_ptr<DesktopServices> services_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<DrivenGame> game_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace rf

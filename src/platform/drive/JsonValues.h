@@ -1,0 +1,15 @@
+#pragma once
+// Saved values as JSON text, for reading and arranging saved state by hand. Absent is null; a
+// record is an object whose "@alias" names its class; NaN is the bare word NaN.
+#include <string>
+#include <string_view>
+
+#include "core/Value.h"
+
+namespace rf {
+
+std::string toJson(const Value& value);
+// False, with the reason, for text that is not JSON or names an unknown record class.
+bool fromJson(std::string_view text, Value& out, std::string& error);
+
+}  // namespace rf

@@ -1,0 +1,63 @@
+// The game on the desktop: one window, the engine, the platform's services and the game.
+#include <SDL.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "core/Clock.h"
+#include "platform/BuildConfig.h"
+#include "platform/DesktopApplication.h"
+#include "platform/DesktopImageSource.h"
+#include "platform/DesktopLoop.h"
+#include "platform/DesktopServices.h"
+#include "platform/Lifecycle.h"
+#include "platform/SdlWindow.h"
+#include "platform/TtfFontBackend.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/main/shared/Game.h"
+
+namespace {
+
+int fail(const std::string& why) {
+  std::cerr << "runefell: " << why << "\n";
+  return 1;
+}
+
+int play() {
+  using namespace rf;
+  const std::string assets = assetsFolder();
+  if (!std::filesystem::is_directory(assets + "/fonts")) return fail("the game's assets are missing: " + assets);
+  TtfFontBackend fonts;
+  std::string error;
+  if (!fonts.open(assets, error)) return fail(error);
+
+  auto window = SdlWindow::open({}, error);
+  if (!window) return fail(error);
+  auto renderer = GlRenderer::create(error);
+  if (!renderer) return fail(error);
+
+  SystemClock clock;
+  Lifecycle lifecycle;
+  DesktopApplication application(lifecycle, [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  DesktopServices services(assets, clock, application, DesktopLoop::wake);
+  DesktopImageSource images(assets);
+  Engine engine(clock, fonts, images, assets + "/clips");
+  auto game = makeGame(engine, services.services(), GameSeed{static_cast<std::uint64_t>(clock.epochMs())});
+  DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
+  return loop.run();
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return play();
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}

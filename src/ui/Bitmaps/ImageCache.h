@@ -1,0 +1,140 @@
+#pragma once
+// The process-wide caches of decoded pictures, one per screen family, each keyed by text. Every
+// family is this template with a short definition of its own: which files a load queues, whether
+// it skips what is cached and what it frees. A batch reads its files one after another and calls
+// its completion once, after the last; a picture that fails is logged and skipped.
+//
+// getBitmap hands out a new display image over the cached pixels. Freeing a picture empties the
+// display images made from it, so nothing keeps freed pixels alive.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Events.h"
+#include "core/Log.h"
+#include "engine/display/Bitmap.h"
+#include "ui/Bitmaps/BitmapLoader.h"
+
+namespace rf {
+
+template <class Family>
+class ImageCache {
+ public:
+  using Completion = std::function<void()>;
+  struct File {
+    std::string path;  // under "images/"
+    std::string key;
+  };
+
+  // A new display image over the picture, or null (and a "NULL BITMAP: " line) when none.
+  static std::shared_ptr<Bitmap> getBitmap(std::string_view key) { return viewOf(key, key); }
+
+  static bool has(std::string_view key) { return state().table.count(std::string(key)) > 0; }
+
+  // Frees the picture under the key, if any.
+  static void removeBitmapData(std::string_view key) {
+    auto& table = state().table;
+    const auto it = table.find(std::string(key));
+    if (it == table.end()) return;
+    for (const auto& weak : it->second.views) {
+      if (auto view = weak.lock(); view && view->image() == it->second.image) view->setImage(nullptr);
+    }
+    table.erase(it);
+  }
+
+  static EventDispatcher& events() {
+    static EventDispatcher source;
+    return source;
+  }
+
+  // Forgets every picture and any batch under way, for a fresh start in the same process.
+  static void reset() {
+    auto& s = state();
+    if (s.loader) s.loader->disposed = true;
+    s = State{};
+  }
+
+ protected:
+  struct Entry {
+    std::shared_ptr<Image> image;
+    std::vector<std::weak_ptr<Bitmap>> views;
+  };
+  struct State {
+    std::map<std::string, Entry> table;
+    std::vector<File> queue;
+    bool skipCached = false;
+    Completion done;
+    std::shared_ptr<BitmapLoader> loader;
+  };
+
+  // Never destroyed: pictures must not outlive the engine's own process-wide state at exit.
+  static State& state() {
+    static State& s = *new State;
+    return s;
+  }
+
+  static std::shared_ptr<Bitmap> viewOf(std::string_view key, std::string_view logged) {
+    auto& table = state().table;
+    const auto it = table.find(std::string(key));
+    if (it == table.end()) {
+      log::warn("NULL BITMAP: " + std::string(logged));
+      return nullptr;
+    }
+    auto view = std::make_shared<Bitmap>(it->second.image, true);
+    auto& views = it->second.views;
+    std::erase_if(views, [](const auto& w) { return w.expired(); });
+    views.push_back(view);
+    return view;
+  }
+
+  // Starts a batch. With `freshTable` the earlier pictures are dropped without being freed:
+  // display images made from them keep showing them.
+  static void loadBatch(std::vector<File> files, bool skipCached, Completion done, bool freshTable = false) {
+    auto& s = state();
+    if (s.loader) s.loader->disposed = true;
+    if (freshTable) s.table.clear();
+    s.queue = std::move(files);
+    s.skipCached = skipCached;
+    s.done = std::move(done);
+    s.loader = std::make_shared<BitmapLoader>();
+    next(s.loader.get());
+  }
+
+  // Caches one picture outside any batch, with a loader of its own.
+  static void loadSingle(File file, std::function<void(bool)> done) {
+    auto loader = std::make_shared<BitmapLoader>();
+    loader->loadBitmap(file.path, [loader, key = file.key, done = std::move(done)](std::shared_ptr<Image> image) {
+      if (image) state().table[key] = Entry{std::move(image), {}};
+      done(true);
+    });
+  }
+
+ private:
+  static void next(const BitmapLoader* batch) {
+    auto& s = state();
+    if (s.loader.get() != batch) return;  // a newer batch took over
+    while (!s.queue.empty() && s.skipCached && has(s.queue.front().key)) s.queue.erase(s.queue.begin());
+    if (s.queue.empty()) {
+      auto done = std::move(s.done);
+      s.done = nullptr;
+      s.loader.reset();
+      if (done) done();
+      return;
+    }
+    const std::string path = s.queue.front().path;
+    s.loader->loadBitmap(path, [batch](std::shared_ptr<Image> image) {
+      auto& st = state();
+      if (st.loader.get() != batch || st.queue.empty()) return;
+      const std::string key = st.queue.front().key;
+      st.queue.erase(st.queue.begin());
+      if (image) st.table[key] = Entry{std::move(image), {}};
+      next(batch);
+    });
+  }
+};
+
+}  // namespace rf

@@ -1,0 +1,162 @@
+#include "ui/MenuItems/MenuItems.h"
+
+#include <charconv>
+
+#include "engine/display/Bitmap.h"
+#include "engine/text/TextField.h"
+#include "engine/time/Scheduler.h"
+#include "model/DailyQuest.h"
+#include "model/PlayerLevel.h"
+#include "model/rules/GAMERULES.h"
+#include "ui/Bitmaps/AvatarCollection.h"
+#if __has_include("ui/MenuItems/ProgressMasking.h")
+#include "ui/MenuItems/ProgressMasking.h"
+#define RF_HAVE_MASKING 1
+#endif
+
+namespace rf::menu {
+namespace {
+
+std::string whole(double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr;
+  return std::string(buf, end);
+}
+
+}  // namespace
+
+void CounterItem::setValue(const std::string& text) {
+  auto& item = child<DisplayObjectContainer>("textItem");
+  item.child<TextField>("textValue").setText(text);
+  item.child<TextField>("textValueBack").setText(text);
+}
+
+std::string CounterItem::value() {
+  return child<DisplayObjectContainer>("textItem").child<TextField>("textValue").text();
+}
+
+AP::AP() { child("colorFill").setMask(childPtr("masking")); }
+
+void AP::init(double seconds) {
+#ifdef RF_HAVE_MASKING
+  child<ProgressMasking>("masking").setProgress(seconds, GAMERULES::AP_MINUTES * 60, "small");
+#else
+  (void)seconds;
+#endif
+}
+
+Tutorial::Tutorial() { show(); }
+
+void Tutorial::stopPulse() {
+  if (auto* tweens = Tweens::current(); tweens && pulse_) tweens->kill(pulse_);
+  pulse_ = 0;
+}
+
+void Tutorial::show() {
+  stopPulse();
+  if (auto* tweens = Tweens::current()) {
+    pulse_ = tweens->to(*this, kPulseS, {.scaleX = kPulseScale, .scaleY = kPulseScale, .ease = Ease::SineInOut,
+                                         .repeat = -1, .yoyo = true});
+  }
+  setVisible(true);
+}
+
+void Tutorial::hide() {
+  stopPulse();
+  setVisible(false);
+}
+
+void PlayerAvatar::init(const PlayerLevel& level) {
+  auto& meter = child<MovieClip>("xpMeter");
+  meter.setMouseEnabled(false);
+  meter.setMouseChildren(false);
+  // TODO: the level badge of the card views takes the whole level record here; until it exists
+  // the badge shows the level's number.
+  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName("textValue"))) text->setText(whole(level.lvl));
+  if (meter.hasLabel("level")) meter.gotoAndStop("level");
+}
+
+void PlayerAvatar::setMax() {
+  auto& meter = child<MovieClip>("xpMeter");
+  meter.gotoAndStop(1);
+  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName("textValue"))) {
+    text->setText(whole(GAMERULES::LEVEL_PLAYER_MAX));
+  }
+}
+
+void PlayerAvatar::showAvatar(const std::string& name) {
+  auto& holder = child<DisplayObjectContainer>("avatar");
+  if (auto* old = holder.getChildByName("picture")) holder.removeChild(old);
+  // An avatar that is not cached shows nothing.
+  auto picture = AvatarCollection::getBitmap(name);
+  if (!picture) return;
+  picture->setName("picture");
+  const double size = holder.child("frame").width();
+  if (picture->width() > 0) picture->setScale(size / picture->width());
+  holder.addChildAt(picture, 0);
+}
+
+DailyQuestGfx::DailyQuestGfx() {
+  std::string reward = "+";
+  reward += whole(GAMERULES::AP_MAX);
+  child<TextField>("rewardText").setText(reward);
+  setVisible(false);
+  restY = y();
+}
+
+void DailyQuestGfx::init(std::shared_ptr<DailyQuest> bound) {
+  quest = std::move(bound);
+  if (!quest) return;
+  child<TextField>("textValue").setText(std::to_string(quest->progress) + "/" + std::to_string(quest->target));
+  auto& gfx = child<MovieClip>("gfx");
+  if (gfx.hasLabel(quest->TYPE)) gfx.gotoAndStop(quest->TYPE);
+  setVisible(true);
+}
+
+void DailyQuestGfx::slideTo(double y, double seconds, std::function<void()> done) {
+  auto* tweens = Tweens::current();
+  if (!tweens) {
+    setY(y);
+    if (done) done();
+    return;
+  }
+  tweens->killTweensOf(*this);
+  tweens->to(*this, seconds, {.y = y, .ease = Ease::SineOut, .owner = this, .onComplete = std::move(done)});
+}
+
+void DailyQuestGfx::show() {
+  setVisible(true);
+  slideTo(restY - kSlide, kSlideS);
+  if (auto* s = Scheduler::current()) s->delayedCall(kShownS, this, "hide", [this] { hide(); });
+}
+
+void DailyQuestGfx::hide(bool newQuest) {
+  if (auto* s = Scheduler::current()) s->killDelayedCallsTo(this, "hide");
+  if (auto* tweens = Tweens::current()) tweens->killTweensOf(*this);
+  const bool done = quest && quest->completed;
+  if (newQuest) {
+    slideTo(restY + kSlide, kSlideS, [this] { hide(false); });
+  } else if (done) {
+    slideTo(restY + kSlide, kLeaveS, [this] { setHidden(); });
+  } else {
+    slideTo(restY, kSlideS);
+  }
+}
+
+void DailyQuestGfx::setHidden() {
+  setY(restY + kSlide);
+  setVisible(false);
+}
+
+TownItems::TownItems() {
+  auto& circle = child<DisplayObjectContainer>("circle");
+  circle.child("colorFill").setMask(circle.childPtr("masking"));
+  circle.child<MovieClip>("colorFill").gotoAndStop("xp");
+  for (const char* name : {"tokenItem", "valueText", "valueTextShadow", "circle"}) {
+    auto& c = child(name);
+    c.setMouseEnabled(false);
+    if (auto* inner = c.asContainer()) inner->setMouseChildren(false);
+  }
+}
+
+}  // namespace rf::menu

@@ -1,0 +1,20 @@
+#include "ui/popups/ConfirmBuy.h"
+
+#include "engine/text/TextField.h"
+#include "ui/lang/LangTool.h"
+#include "ui/popups/PopupKit.h"
+#include "ui/util/FontManager.h"
+
+namespace rf {
+
+ConfirmBuy::ConfirmBuy() {
+  auto& header = popup::field(*this, "headerText");
+  const std::string sure = LangTool::translateQuick("#are_sure");
+  header.setText(FontManager::sentenceCase(sure) + "?");
+  popup::label(*this, "lang_yes", "#yes");
+  popup::label(*this, "lang_no", "#no");
+}
+
+void ConfirmBuy::initRestore() { LangTool::translate("#load_empire", popup::field(*this, "headerText")); }
+
+}  // namespace rf

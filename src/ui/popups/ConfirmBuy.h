@@ -1,0 +1,15 @@
+#pragma once
+// The yes/no confirmation of a paid action (and of replacing the game by a saved empire). Its
+// opener writes the item's text and wires yes, no and the backdrop.
+#include "engine/clips/MovieClip.h"
+
+namespace rf {
+
+class ConfirmBuy : public MovieClip {
+ public:
+  ConfirmBuy();
+  // The confirmation that a saved empire replaces the game.
+  void initRestore();
+};
+
+}  // namespace rf

@@ -1,0 +1,59 @@
+#include "ui/popups/GameInfo.h"
+
+#include <algorithm>
+
+#include "engine/text/TextField.h"
+#include "ui/lang/LangTool.h"
+#include "ui/popups/PopupKit.h"
+
+namespace rf {
+
+GameInfo::GameInfo() {
+  auto& items = child<MovieClip>("items");
+  items.setVisible(false);
+  items.stop();
+  for (const char* control : {"close", "bg"}) {
+    popup::onPress(*this, control, this, "close", [this] {
+      dispatch(popup::kCloseWindow, true);
+      dispatch(popup::kNullify, true);
+    });
+  }
+  popup::gateInput(*this);
+}
+
+TextField& GameInfo::title() { return popup::field(*this, "title"); }
+TextField& GameInfo::infoText() { return popup::field(*this, "infoText"); }
+
+void GameInfo::showInfo(std::string_view type) {
+  LangTool::initFont(infoText());
+  infoText().setMouseEnabled(false);
+  if (std::find(std::begin(kIllustrated), std::end(kIllustrated), type) != std::end(kIllustrated)) {
+    auto& items = child<MovieClip>("items");
+    if (items.hasLabel(type)) {
+      items.gotoAndStop(type);
+      items.setVisible(true);
+      page_ = std::string(type);
+      // TODO: the "BOOSTER" page shows a sample booster and viking with the card views, and the
+      // "POWER" page a full power meter, once those views exist.
+    }
+  }
+  popup::fadeIn(*this, kFadeS);
+}
+
+void GameInfo::show(std::string_view header, std::string_view text, std::string_view x, std::string_view y,
+                    std::string_view z, bool translate) {
+  if (translate) {
+    LangTool::translate(header, title(), true, false, true);
+    LangTool::translate(text, infoText());
+    popup::fillField(infoText(), x, y, z);
+  } else {
+    title().setText(std::string(header));
+    infoText().setText(std::string(text));
+    LangTool::initFont(infoText());
+  }
+  popup::fadeIn(*this, kOpenFadeS);
+}
+
+void GameInfo::clearBackdrop() { child("bg").setAlpha(0); }
+
+}  // namespace rf

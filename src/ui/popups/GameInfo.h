@@ -1,0 +1,39 @@
+#pragma once
+// The help box: a title, a text, an optional illustration page and a close button over a dimming
+// backdrop. A press on close or on the backdrop sends "CLOSE_WINDOW" and then "NULLIFY", both
+// bubbling. Like the dialog it ignores presses for its first half second on stage.
+#include <string_view>
+
+#include "engine/clips/MovieClip.h"
+
+namespace rf {
+
+class TextField;
+
+class GameInfo : public MovieClip {
+ public:
+  static constexpr double kFadeS = 0.2;
+  static constexpr double kOpenFadeS = 0.3;
+  // The types with an illustration page in `items`, labelled with the type.
+  static constexpr std::string_view kIllustrated[] = {"INVASION_OBJECTIVES", "AVATARS", "SAME_TRIBE", "WEAKNESS",
+                                                      "SWAP", "DECK_MANY", "RECOMMENDED", "BOOSTER", "CHEST",
+                                                      "POWER"};
+
+  GameInfo();
+
+  void showInfo(std::string_view type);
+  // Translated title in title case and text with its placeholders filled; or, untranslated, both
+  // texts as they stand.
+  void show(std::string_view header, std::string_view text, std::string_view x, std::string_view y,
+            std::string_view z, bool translate);
+  void clearBackdrop();
+
+  TextField& title();
+  TextField& infoText();
+  const std::string& shownPage() const { return page_; }
+
+ private:
+  std::string page_;
+};
+
+}  // namespace rf

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/services/fakes/FakeVideoPlayer.h"
+#include "platform/FfmpegVideoPlayer.h"
+
+namespace rf {
+namespace {
+
+// Writes an mp4 of `frames` frames at 10 a second, 64 x 48: the first half red, the rest blue.
+bool writeClip(const std::string& file, int frames) {
+  AVFormatContext* fmt = nullptr;
+  if (avformat_alloc_output_context2(&fmt, nullptr, "mp4", file.c_str()) < 0) return false;
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  AVStream* st = avformat_new_stream(fmt, nullptr);
+  AVCodecContext* c = avcodec_alloc_context3(codec);
+  c->width = 64;
+  c->height = 48;
+  c->pix_fmt = AV_PIX_FMT_YUV420P;
+  c->time_base = {1, 10};
+  c->framerate = {10, 1};
+  c->gop_size = 5;
+  c->bit_rate = 400000;
+  if (fmt->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  bool ok = avcodec_open2(c, codec, nullptr) == 0;
+  ok = ok && avcodec_parameters_from_context(st->codecpar, c) >= 0;
+  st->time_base = c->time_base;
+  ok = ok && avio_open(&fmt->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(fmt, nullptr) >= 0;
+  AVFrame* f = av_frame_alloc();
+  f->format = c->pix_fmt;
+  f->width = c->width;
+  f->height = c->height;
+  av_frame_get_buffer(f, 0);
+  AVPacket* pkt = av_packet_alloc();
+  auto writeOut = [&] {
+    while (avcodec_receive_packet(c, pkt) == 0) {
+      av_packet_rescale_ts(pkt, c->time_base, st->time_base);
+      pkt->stream_index = st->index;
+      av_interleaved_write_frame(fmt, pkt);
+    }
+  };
+  for (int i = 0; ok && i < frames; ++i) {
+    av_frame_make_writable(f);
+    bool red = i < frames / 2;
+    // Red is Y 81 U 90 V 240; blue is Y 41 U 240 V 110.
+    for (int y = 0; y < 48; ++y) std::memset(f->data[0] + y * f->linesize[0], red ? 81 : 41, 64);
+    for (int y = 0; y < 24; ++y) {
+      std::memset(f->data[1] + y * f->linesize[1], red ? 90 : 240, 32);
+      std::memset(f->data[2] + y * f->linesize[2], red ? 240 : 110, 32);
+    }
+    f->pts = i;
+    ok = avcodec_send_frame(c, f) >= 0;
+    writeOut();
+  }
+  avcodec_send_frame(c, nullptr);
+  writeOut();
+  if (ok) av_write_trailer(fmt);
+  av_packet_free(&pkt);
+  av_frame_free(&f);
+  avcodec_free_context(&c);
+  avio_closep(&fmt->pb);
+  avformat_free_context(fmt);
+  return ok;
+}
+
+// Polls at `stepMs` of game time until a final status or `limitMs` of game time.
+std::vector<VideoStatus> playOut(FfmpegVideoPlayer& video, double stepMs, double limitMs,
+                                 std::vector<std::uint32_t>* colours = nullptr) {
+  std::vector<VideoStatus> seen;
+  video.onStatus = [&](VideoStatus s) { seen.push_back(s); };
+  std::uint64_t serial = 0;
+  for (double t = 0; t <= limitMs; t += stepMs) {
+    // Give the worker a moment, as real frames would.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    video.poll(t);
+    if (colours && video.frameSerial() != serial) {
+      serial = video.frameSerial();
+      colours->push_back(video.frame().pixel(32, 24));
+    }
+    if (!seen.empty() && (seen.back() == VideoStatus::Stopped || seen.back() == VideoStatus::Failed)) break;
+  }
+  return seen;
+}
+
+TEST(FfmpegVideoPlayer, ShowsFramesOnTheGameClockAndReportsTheEnd) {
+  test::TempFolder dir;
+  ASSERT_TRUE(writeClip((dir.path() / "intro.mp4").string(), 10));
+  FfmpegVideoPlayer video(dir.str());
+  ASSERT_TRUE(video.play("intro.mp4"));
+  std::vector<std::uint32_t> colours;
+  auto seen = playOut(video, 20, 5000, &colours);
+  ASSERT_EQ(seen, (std::vector<VideoStatus>{VideoStatus::Playing, VideoStatus::Stopped}));
+  EXPECT_GE(video.positionMs(), 900);
+  ASSERT_GE(colours.size(), 2u);
+  EXPECT_EQ(video.frame().width, 64);
+  auto red = colours.front(), blue = colours.back();
+  EXPECT_GT(red >> 24, 200u) << std::hex << red;
+  EXPECT_LT((red >> 8) & 0xff, 60u) << std::hex << red;
+  EXPECT_GT((blue >> 8) & 0xff, 200u) << std::hex << blue;
+  EXPECT_EQ(blue & 0xff, 255u);
+}
+
+TEST(FfmpegVideoPlayer, PausedTimeDoesNotCount) {
+  test::TempFolder dir;
+  ASSERT_TRUE(writeClip((dir.path() / "intro.mp4").string(), 10));
+  FfmpegVideoPlayer video(dir.str());
+  ASSERT_TRUE(video.play("intro.mp4"));
+  video.poll(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  video.poll(300);
+  video.pause();
+  double at = video.positionMs();
+  video.poll(100000);  // a long time away
+  EXPECT_EQ(video.status(), VideoStatus::Paused);
+  EXPECT_EQ(video.positionMs(), at);
+  video.resume();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  video.poll(100100);
+  EXPECT_EQ(video.status(), VideoStatus::Playing);
+  EXPECT_LE(video.positionMs(), 500);
+}
+
+TEST(FfmpegVideoPlayer, AFileThatIsNoVideoFailsAtOnce) {
+  test::TempFolder dir;
+  dir.write("broken.mp4", "this is not a film");
+  FfmpegVideoPlayer video(dir.str());
+  for (const char* path : {"broken.mp4", "missing.mp4", "../intro.mp4"}) {
+    EXPECT_FALSE(video.play(path)) << path;
+    EXPECT_EQ(video.status(), VideoStatus::Idle) << path;
+  }
+}
+
+TEST(FakeVideoPlayer, ReportsWhatTheTestMakesHappen) {
+  FakeVideoPlayer video;
+  std::vector<VideoStatus> seen;
+  video.onStatus = [&](VideoStatus s) { seen.push_back(s); };
+  EXPECT_TRUE(video.play("intro.mp4"));
+  video.finish();
+  EXPECT_TRUE(seen.empty());
+  video.poll(0);
+  EXPECT_EQ(seen, (std::vector<VideoStatus>{VideoStatus::Playing, VideoStatus::Stopped}));
+  video.isSupported = false;
+  EXPECT_FALSE(video.play("intro.mp4"));
+}
+
+}  // namespace
+}  // namespace rf
