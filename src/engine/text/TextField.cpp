@@ -23,7 +23,9 @@ FontBackend& backend() {
 
 TextField::TextField() = default;
 
-TextField::TextField(std::string text, TextFormat format) : format_(std::move(format)) { setText(std::move(text)); }
+TextField::TextField(std::string text, TextFormat format) : format_(std::move(format)) {
+  setText(std::move(text));
+}
 
 void TextField::changed() {
   layoutStale_ = quadsStale_ = true;
@@ -83,7 +85,8 @@ void TextField::setOutline(Rgb color, double thickness) {
 
 void TextField::setMaxChars(int n) {
   maxChars_ = std::max(0, n);
-  if (maxChars_ > 0 && length() > maxChars_) setText(encodeUtf8(std::u32string_view(chars_).substr(0, static_cast<std::size_t>(maxChars_))));
+  if (maxChars_ > 0 && length() > maxChars_)
+    setText(encodeUtf8(std::u32string_view(chars_).substr(0, static_cast<std::size_t>(maxChars_))));
 }
 
 double TextField::boxWidth() const { return autoSize_ && !wordWrap_ ? 0 : width_; }
@@ -132,7 +135,8 @@ void TextField::buildQuads(double scale) const {
       const CachedGlyph& cg = cache.glyph(key, g.cp, isOutline ? outlinePx : 0);
       if (!cg.page) continue;
       const double baseline = g.line * l.lineHeight + l.ascent;
-      const Rect dst{g.x + cg.left / scale, baseline - cg.top / scale, cg.src.width / scale, cg.src.height / scale};
+      const Rect dst{g.x + cg.left / scale, baseline - cg.top / scale, cg.src.width / scale,
+                     cg.src.height / scale};
       quads_.push_back({cg.page, dst, cg.src, isOutline});
     }
   }
@@ -170,7 +174,8 @@ void TextField::renderContent(RenderBuilder& out, const Matrix& m, const ColorTr
   if (caretShown()) {
     const Rect r = caretRect();
     const auto col = [](double v) { return static_cast<float>(v); };
-    const float cr = col(redOf(format_.color)), cg = col(greenOf(format_.color)), cb = col(blueOf(format_.color));
+    const float cr = col(redOf(format_.color)), cg = col(greenOf(format_.color)),
+                cb = col(blueOf(format_.color));
     const auto l = col(r.x), t = col(r.y), rr = col(r.right()), b = col(r.bottom());
     caretShape_ = {{l, t, cr, cg, cb, 1}, {rr, t, cr, cg, cb, 1}, {rr, b, cr, cg, cb, 1},
                    {l, t, cr, cg, cb, 1}, {rr, b, cr, cg, cb, 1}, {l, b, cr, cg, cb, 1}};
@@ -214,7 +219,9 @@ void TextField::edited() {
 void TextField::insertText(std::string_view utf8) {
   std::u32string add = decodeUtf8(utf8);
   if (!multiline_) std::erase_if(add, [](char32_t ch) { return ch == U'\n' || ch == U'\r'; });
-  if (maxChars_ > 0) add.resize(std::min<std::size_t>(add.size(), static_cast<std::size_t>(std::max(0, maxChars_ - length()))));
+  if (maxChars_ > 0)
+    add.resize(
+        std::min<std::size_t>(add.size(), static_cast<std::size_t>(std::max(0, maxChars_ - length()))));
   if (add.empty()) return;
   chars_.insert(static_cast<std::size_t>(caret_), add);
   caret_ += static_cast<int>(add.size());
