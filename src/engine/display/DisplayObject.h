@@ -120,6 +120,7 @@ class DisplayObject : public EventDispatcher, public Lifetime {
  private:
   friend class DisplayObjectContainer;
   void updateMatrix() const;
+  void transformChanged();
 
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -40,7 +40,6 @@ void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& c
     if (p == child.get())
       throw std::invalid_argument("addChild: a container cannot hold itself or its ancestor");
   }
-  const std::shared_ptr<DisplayObject> keep = child;
   if (child->parent_ == this) {  // re-adding moves it, to the top unless an index says otherwise
     children_.erase(std::find(children_.begin(), children_.end(), child));
     const auto at = index < 0 ? children_.size()

@@ -23,16 +23,14 @@ FontBackend& backend() {
 
 TextField::TextField() = default;
 
-TextField::TextField(std::string text, TextFormat format) : format_(std::move(format)) {
-  setText(std::move(text));
-}
+TextField::TextField(std::string_view text, TextFormat format) : format_(std::move(format)) { setText(text); }
 
 void TextField::changed() {
   layoutStale_ = quadsStale_ = true;
   invalidate();
 }
 
-void TextField::setText(std::string utf8) {
+void TextField::setText(std::string_view utf8) {
   if (utf8 == text_) return;
   chars_ = decodeUtf8(utf8);
   text_ = encodeUtf8(chars_);
@@ -64,17 +62,22 @@ void TextField::setSize(double w, double h) {
 void TextField::setWidth(double w) { setSize(w, autoSize_ ? textHeight() : height_); }
 void TextField::setHeight(double h) { setSize(autoSize_ ? textWidth() : width_, h); }
 
-#define RF_TEXT_SETTER(field, v) \
-  if (field == (v)) return;      \
-  field = (v);                   \
-  changed()
+void TextField::setAutoSize(bool v) { setFlag(autoSize_, v); }
+void TextField::setWordWrap(bool v) { setFlag(wordWrap_, v); }
+void TextField::setMultiline(bool v) { setFlag(multiline_, v); }
+void TextField::setShrinkToFit(bool v) { setFlag(shrink_, v); }
 
-void TextField::setAutoSize(bool v) { RF_TEXT_SETTER(autoSize_, v); }
-void TextField::setWordWrap(bool v) { RF_TEXT_SETTER(wordWrap_, v); }
-void TextField::setMultiline(bool v) { RF_TEXT_SETTER(multiline_, v); }
-void TextField::setShrinkToFit(bool v) { RF_TEXT_SETTER(shrink_, v); }
-void TextField::setType(TextFieldType t) { RF_TEXT_SETTER(type_, t); }
-#undef RF_TEXT_SETTER
+void TextField::setType(TextFieldType t) {
+  if (t == type_) return;
+  type_ = t;
+  changed();
+}
+
+void TextField::setFlag(bool& field, bool v) {
+  if (field == v) return;
+  field = v;
+  changed();
+}
 
 void TextField::setOutline(Rgb color, double thickness) {
   outlineColor_ = color;
