@@ -105,11 +105,11 @@ def weapon_behind(d, s):
     if s.weapon == "sword":
         icons.sword(d, 100, 176, 140, 14, ramp=metal, hilt=hilt, sw=2.2)
     elif s.weapon == "axe":
-        icons.axe(d, 106, 176, 128, 4, ramp=metal, sw=2.2, haft="wood")
+        icons.axe(d, 100, 176, 126, -2, ramp=metal, sw=2.2, haft="wood")
     elif s.weapon == "twin_axes":
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.close()
     elif s.weapon == "bow":
         icons.bow(d, 26, 92, 124, 8, sw=2.2)
@@ -444,11 +444,11 @@ def hands(d, s):
     if s.weapon == "sword":
         fist(d, s, 112, 134, 14)
     elif s.weapon == "axe":
-        fist(d, s, 109, 136, 4)
+        fist(d, s, 101, 136, -2)
     elif s.weapon == "twin_axes":
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.close()
     elif s.weapon == "staff":
         fist(d, s, 24, 132, 0)
