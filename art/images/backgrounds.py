@@ -148,6 +148,11 @@ def battle():
     sc.haze(d, 0, 330, W, 90, "#f0a070", 0.5)
     sc.mountains(d, -20, W + 20, 420, 90, "#4a3448", 22, step=70, light="#6a4a5a")
     sc.water(d, 0, 410, W, 520, "#c88060", "#4a3a50", seed=5, waves=50, wave_colour="#ffd8a0", wave_opacity=0.5)
+    for k in range(12):  # the sun's track on the water
+        y = 416 + k * 8
+        d.path(f"M{640 - 30 - k * 6} {y}h{60 + k * 12}", stroke="#ffe0a0", sw=2.4, extra=f' opacity="{0.7 - k * 0.05:.2f}"')
+    for x in (250, 1030):
+        d.ellipse(x, 480, 110, 10, fill="#000", stroke="none", sw=0, extra=f' opacity=".25" filter="{d.blur(4)}"')
     sc.longship(d, 250, 470, 0.8, sail=("#e8dcc0", "#2f6aa3"), oars=False)
     sc.longship(d, 1030, 476, 0.8, sail=("#e8dcc0", "#a5302a"), oars=False)
     # shingle beach in three bands, nearest darkest
@@ -155,6 +160,17 @@ def battle():
     d.path("M-10 720V600Q400 560 800 600T1290 590V720Z", fill=d.vgrad([(0, "#5a4c40"), (1, "#2a221c")]), sw=2.6)
     for i in range(40):
         sc.rock(d, rnd.uniform(0, W), rnd.uniform(520, 700), rnd.uniform(0.4, 1.2), seed=i, ramp="stone")
+    # spears and shields left in the shingle, tufts of beach grass
+    for (x, y, c, a) in ((420, 560, "red", -8), (860, 566, "blue", 10), (560, 660, "green", 4)):
+        d.open(f"rotate({a} {x} {y})")
+        d.line([(x, y), (x, y - 110)], stroke=INK, sw=5)
+        d.line([(x, y), (x, y - 110)], stroke=RAMPS["wood"][1], sw=3)
+        d.poly([(x - 6, y - 108), (x, y - 130), (x + 6, y - 108)], fill=d.grad("iron"), sw=1.8)
+        d.close()
+        icons.shield_round(d, x + 26, y - 18, 22, c, pattern=1)
+    for k in range(14):
+        x, y = rnd.uniform(0, W), rnd.uniform(500, 560)
+        tuft(d, x, y, "#8a8a4a", "#b8b870", rnd, 1.3)
     # banners on poles at both ends
     for x, c in ((90, "blue"), (1190, "red")):
         d.rect(x - 4, 360, 8, 240, fill=d.grad("wood", 1, 0), sw=2)

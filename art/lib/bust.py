@@ -153,6 +153,14 @@ def body(d, s):
                 d.rect(x - 10, 150, 20, 22, rx=4, fill=d.grad("iron" if s.tier == 2 else "gold", 1, 0.5), sw=2)
         if s.paint:
             d.path("M50 136l10 10M48 146l10 10M100 136l-10 10M102 146l-10 10", stroke=RAMPS["blue"][1], sw=3)
+        if s.tier == 3:  # a necklace of bear claws on a thong
+            d.path("M50 126Q75 146 100 126", stroke=INK, sw=3.4)
+            d.path("M50 126Q75 146 100 126", stroke=RAMPS["leather"][1], sw=1.8)
+            for k in range(7):
+                t = (k + 0.5) / 7
+                x = 50 + 50 * t
+                y = 126 + 4 * 20 * t * (1 - t)
+                d.path(f"M{f(x - 3)} {f(y)}Q{f(x)} {f(y + 14)} {f(x + 4)} {f(y + 12)}Q{f(x + 2)} {f(y + 6)} {f(x + 3)} {f(y)}Z", fill=WHITE, sw=1.2)
         return
     d.path(shoulders, fill=d.grad((light, base, shade), 1, 0.5), sw=sw)
     d.path("M58 120Q75 134 92 120L88 134Q75 142 62 134Z", fill=shade, sw=1.6)
