@@ -62,6 +62,30 @@ inline constexpr std::string_view ENRAGE = "ENRAGE";
 inline constexpr std::string_view GOOD = "good";
 inline constexpr std::string_view NEUTRAL = "neutral";
 
+// Level curves.
+inline constexpr std::string_view CURVE_PLAYER = "player";
+inline constexpr std::string_view CURVE_MINING = "mining";
+inline constexpr std::string_view CURVE_UNIT = "unit";
+
+// Equipment of a viking.
+inline constexpr std::string_view WEAPON = "weapon";
+inline constexpr std::string_view ARMOR = "armor";
+
+// Mastery kinds of a tribe.
+inline constexpr std::string_view MASTERY_CRITICAL = "CRITICAL";
+inline constexpr std::string_view MASTERY_STRATEGY = "STRATEGY";
+inline constexpr std::string_view MASTERY_MORALE = "MORALE";
+inline constexpr std::string_view MASTERY_PROFESSION = "PROFESSION";
+
+// Prefixes of the player's composed level names.
+inline constexpr std::string_view UPGRADE_PREFIX = "upgrade";
+inline constexpr std::string_view TRAINING_PREFIX = "training";
+inline constexpr std::string_view MASTERY_PREFIX = "mastery";
+
+// Resources reported to analytics.
+inline constexpr std::string_view RESOURCE_GOLD = "gold";
+inline constexpr std::string_view RESOURCE_CRYSTALS = "crystals";
+
 // The "none" card reference.
 inline constexpr std::string_view NO_CARD = "-1";
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "model/Kinds.h"
 #include "model/rules/GAMERULES.h"
 
 namespace rf {
@@ -49,9 +50,9 @@ double LevelManager::playerSpan(double level) {
 
 PlayerLevel LevelManager::getLevel(std::string_view target, double xp, std::int32_t unitTier) {
   Curve curve{Curve::Kind::Player, GAMERULES::LEVEL_PLAYER_BASE, GAMERULES::LEVEL_PLAYER_MAX};
-  if (target == "mining") {
+  if (target == kind::CURVE_MINING) {
     curve = {Curve::Kind::Mining, GAMERULES::LEVEL_MINING_BASE, GAMERULES::LEVEL_MINING_MAX};
-  } else if (target == "unit") {
+  } else if (target == kind::CURVE_UNIT) {
     // Without a tier the curve has no first span: level 1 and nothing else is known.
     if (!validTier(unitTier)) return PlayerLevel(nan(), 1, nan(), "", nan());
     curve = {Curve::Kind::Unit, unitBase(unitTier), GAMERULES::UNIT_LEVEL_MAX};

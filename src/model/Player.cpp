@@ -149,9 +149,9 @@ void Player::setPlayer(bool isUser) {
   dailyQuest = std::make_shared<DailyQuest>();
 }
 
-double Player::getLevel() const { return LevelManager::getLevel("player", xp).lvl; }
+double Player::getLevel() const { return LevelManager::getLevel(kind::CURVE_PLAYER, xp).lvl; }
 
-double Player::getMiningLevel() const { return LevelManager::getLevel("mining", miningSkill).lvl; }
+double Player::getMiningLevel() const { return LevelManager::getLevel(kind::CURVE_MINING, miningSkill).lvl; }
 
 double Player::getGoldRate() const {
   return 1 + (GAMERULES::getUpgradeEffect(upgradeGOLD, kind::GOLD) - 1) + getTileBoostPlayerGOLD();
@@ -167,7 +167,7 @@ double Player::getXpRate() {
 void Player::increaseTraining(std::string_view id) {
   if (id == kind::FOOD) foodPoints += GAMERULES::getTrainingRewardFood(trainingFOOD);
   if (id == kind::MASTERY) masteryPoints += GAMERULES::getTrainingRewardMastery(trainingMASTERY);
-  if (std::uint32_t* p = levelField("training" + std::string(id))) *p += 1;
+  if (std::uint32_t* p = levelField(std::string(kind::TRAINING_PREFIX).append(id))) *p += 1;
 }
 
 void Player::parseReward(Reward& reward) {
@@ -190,8 +190,8 @@ void Player::parseReward(Reward& reward) {
 
   reward.GOLD = roundHalfUp(reward.GOLD);
   reward.XP = roundHalfUp(reward.XP);
-  if (reward.GOLD > 0) ModelServices::reportResource("gold", toS32(reward.GOLD));
-  if (reward.CRYSTALS > 0) ModelServices::reportResource("crystals", toS32(reward.CRYSTALS));
+  if (reward.GOLD > 0) ModelServices::reportResource(kind::RESOURCE_GOLD, toS32(reward.GOLD));
+  if (reward.CRYSTALS > 0) ModelServices::reportResource(kind::RESOURCE_CRYSTALS, toS32(reward.CRYSTALS));
 
   xp += reward.XP;
   gold += reward.GOLD;
@@ -226,7 +226,7 @@ std::vector<std::string> Player::getUnlockedStrategyCards() const {
 double Player::getMasteryPoints() const {
   double spent = 0;
   for (const auto& type : GAMERULES::MASTERY_TYPES) {
-    const std::uint32_t lvl = level("mastery" + type);
+    const std::uint32_t lvl = level(std::string(kind::MASTERY_PREFIX).append(type));
     for (std::uint32_t i = 0; i < lvl; ++i) spent += GAMERULES::getMasteryCost(i);
   }
   return masteryPoints - spent;

@@ -3,17 +3,22 @@
 #include "engine/clips/ClipLibrary.h"
 #include "ui/Animations/Animator.h"
 #include "ui/Buttons/ButtonClose.h"
+#include "ui/Buttons/ButtonPurchase.h"
 #include "ui/Buttons/ButtonSell.h"
 #include "ui/Buttons/CheckBox.h"
 #include "ui/Buttons/CostButton.h"
 #include "ui/Buttons/TapButton.h"
 #include "ui/Buttons/Toggles.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/MenuItems/ProgressMasking.h"
 #include "ui/MenuItems/SkillMeter.h"
+#include "ui/MenuItems/Toast.h"
 #include "ui/Slots/ReelChallenge.h"
 #include "ui/Slots/SlotsSingle.h"
 #include "ui/Tabs/TabItem.h"
+#include "ui/Tabs/Tabs.h"
+#include "ui/Tabs/TabsStore.h"
 #include "ui/Tabs/TabsTiers.h"
 #include "ui/scroll/IOSScrollArea.h"
 
@@ -28,6 +33,7 @@ void registerKitClasses(ClipLibrary& l) {
   l.registerClass<ButtonHelp>("ButtonHelp");
   l.registerClass<ButtonAP>("ButtonAP");
   l.registerClass<ButtonRAID>("ButtonRAID");
+  l.registerClass<ButtonPurchase>("ButtonPurchase");
   l.registerClass<ButtonSell>("ButtonSell");
   l.registerClass<ButtonCure>("ButtonCure");
   l.registerClass<ButtonRecommended>("ButtonRecommended");
@@ -38,13 +44,17 @@ void registerKitClasses(ClipLibrary& l) {
   l.registerClass<CheckBox2>("CheckBox2");
 
   l.registerClass<TabItem>("TabItem");
+  l.registerClass<Tabs>("Tabs");
+  l.registerClass<TabsStore>("TabsStore");
   l.registerClass<TabsTiers>("TabsTiers");
   l.registerClass<TabsVikings>("TabsVikings");
 
   l.registerClass<ProgressMasking>("ProgressMasking");
   l.registerClass<SkillMeter>("SkillMeter");
+  l.registerClass<Toast>("Toast");
   l.registerClass<HelpSwiper>("HelpSwiper");
   l.registerClass<ArrowPulsating>("ArrowPulsating");
+  l.registerClass<AvatarIcon>("AvatarIcon");
 
   l.registerClass<Animator>("Animator");
   l.registerClass<Spark>("Spark");

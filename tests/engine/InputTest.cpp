@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/DisplayPath.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 
@@ -111,6 +112,20 @@ TEST_F(Input, TextFieldTakesFocusTypingLimitAndEnter) {
   EXPECT_EQ(changes, 3);
   pressAt(600, 600);
   EXPECT_EQ(engine.stage().focus(), nullptr);
+}
+
+TEST_F(Input, PathsNameObjectsAndPressesTellWhetherTheyReachThem) {
+  auto screen = engine.stage().addChild(panel("shop", 0, 0, 400, 400));
+  auto row = screen->addChild(panel("row2", 0, 100, 400, 50));
+  auto buy = row->addChild(panel("buy", 300, 10, 80, 30));
+  EXPECT_EQ(findPath(engine.stage(), "shop.row2.buy"), buy.get());
+  EXPECT_EQ(findPath(engine.stage(), "shop.row3.buy"), nullptr);
+  EXPECT_EQ(findPath(engine.stage(), "shop.row2.buy.more"), nullptr);
+  EXPECT_EQ(pathOf(*buy), "shop.row2.buy");
+  EXPECT_TRUE(engine.input().reaches(*buy, 340, 125));
+  EXPECT_TRUE(engine.input().reaches(*screen, 340, 125));  // inside it
+  auto popup = engine.stage().addChild(panel("popup", 200, 0, 300, 300));
+  EXPECT_FALSE(engine.input().reaches(*buy, 340, 125));  // covered
 }
 
 TEST_F(Input, CaretBlinksWithoutWakingEveryFrame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/render/CpuRenderer.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"
 
@@ -19,6 +20,41 @@ TEST_F(Text, WrapsAtWordsAndAligns) {
   ASSERT_EQ(t.numLines(), 3);
   EXPECT_DOUBLE_EQ(t.textWidth(), 35);  // "ghij" is the widest line: 10 + 10 + 5 + 10
   EXPECT_DOUBLE_EQ(t.textHeight(), 3 * 24);
+}
+
+TEST_F(Text, LinesAlignInTheBoxAndTheCaretFollowsTheText) {
+  struct Case {
+    TextAlign align;
+    double firstGlyphX;  // "ab" is 20 wide in a box of 100
+  } cases[] = {{TextAlign::Left, 0}, {TextAlign::Center, 40}, {TextAlign::Right, 80}};
+  for (const Case& c : cases) {
+    TextField t;
+    t.setFormat({.size = 20, .color = 0xFFFFFF, .align = c.align});
+    t.setSize(100, 30);
+    t.setText("ab");
+    Image out(100, 30);
+    drawInto(out, t);
+    EXPECT_EQ(out.pixel(static_cast<int>(c.firstGlyphX) + 1, 10).a, 255) << static_cast<int>(c.align);
+    EXPECT_EQ(out.pixel(static_cast<int>(c.firstGlyphX) - 1, 10).a, 0) << static_cast<int>(c.align);
+  }
+  auto field = engine.stage().addChild(std::make_shared<TextField>());
+  field->setType(TextFieldType::Input);
+  field->setMultiline(true);
+  field->setFormat({.size = 20});
+  field->setSize(200, 100);
+  engine.stage().setFocus(field.get());
+  field->insertText("ab\nc");
+  // The caret sits after "c" on the second line: x 10, y one line down.
+  const RenderList& list = engine.buildFrame();
+  ASSERT_FALSE(list.commands.empty());
+  const RenderCommand& caret = list.commands.back();
+  ASSERT_EQ(caret.op, RenderOp::Triangles);
+  EXPECT_FLOAT_EQ(list.vertices[caret.first].x, 10);
+  EXPECT_FLOAT_EQ(list.vertices[caret.first].y, 24);
+  field->setCaretIndex(3);  // just after the line break
+  const RenderList& again = engine.buildFrame();
+  EXPECT_FLOAT_EQ(again.vertices[again.commands.back().first].x, 0);
+  EXPECT_FLOAT_EQ(again.vertices[again.commands.back().first].y, 24);
 }
 
 TEST_F(Text, LetterSpacingAndShrinkToFit) {

@@ -1,6 +1,7 @@
 #include "KitFixture.h"
 #include "engine/text/TextField.h"
 #include "ui/Buttons/ButtonClose.h"
+#include "ui/Buttons/ButtonPurchase.h"
 #include "ui/Buttons/CheckBox.h"
 #include "ui/Buttons/CostButton.h"
 #include "ui/Buttons/TapButton.h"
@@ -158,6 +159,47 @@ TEST_F(ButtonsTest, TheRecommendedToggleFlipsOnEachPressAndSendsNothing) {
   tap(10, 10);
   EXPECT_FALSE(toggle->isSelected);
   EXPECT_EQ(any->count, 0);
+}
+
+TEST_F(ButtonsTest, AHeldButtonShowsItsPressedPictureUntilReleasedOrLeft) {
+  auto button = make<ButtonLarge>("ButtonLarge");
+  auto& up = button->child("bg");
+  auto& down = button->child("down");
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().press(10, 10);
+  EXPECT_TRUE(!up.visible() && down.visible());
+  engine.input().release(10, 10);
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().press(10, 10);
+  engine.input().move(600, 600);  // slid off
+  EXPECT_TRUE(up.visible() && !down.visible());
+  engine.input().release(600, 600);
+}
+
+TEST_F(ButtonsTest, ABuyButtonAsksForGoldOnlyWhenDisabledForWantOfIt) {
+  struct Case { const char* what; void (*arrange)(ButtonPurchase&); int asks; };
+  const Case cases[] = {
+      {"never enabled or disabled", [](ButtonPurchase&) {}, 0},
+      {"enabled", [](ButtonPurchase& b) { b.enable(); }, 0},
+      {"disabled for gold", [](ButtonPurchase& b) { b.disable(); }, 1},
+      {"disabled otherwise", [](ButtonPurchase& b) { b.disable(false); }, 0},
+      {"at the top level", [](ButtonPurchase& b) { b.setMax(); }, 0},
+  };
+  for (const auto& c : cases) {
+    engine.stage().removeChildren();
+    auto button = make<ButtonPurchase>("ButtonPurchase");
+    button->init(12500);
+    EXPECT_EQ(button->child<TextField>("priceText").text(), "12,500");
+    c.arrange(*button);
+    auto asks = count(engine.stage(), {"MORE_GOLD"});
+    tap(20, 20);
+    EXPECT_EQ(asks->count, c.asks) << c.what;
+    EXPECT_EQ(button->child("tint").visible(), !button->isEnabled && std::string(c.what) != "never enabled or disabled");
+  }
+  auto maxed = make<ButtonPurchase>("ButtonPurchase");
+  maxed->setMax();
+  EXPECT_EQ(maxed->child<TextField>("priceText").text(), "MAXED");
+  EXPECT_FALSE(maxed->isEnabled);
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 #include "KitFixture.h"
 #include "ui/Animations/Animator.h"
 #include "ui/Buttons/ButtonClose.h"
+#include "ui/Buttons/ButtonPurchase.h"
 #include "ui/Buttons/ButtonSell.h"
 #include "ui/Buttons/CheckBox.h"
 #include "ui/Buttons/CostButton.h"
 #include "ui/Buttons/TapButton.h"
 #include "ui/Buttons/Toggles.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/MenuItems/ProgressMasking.h"
 #include "ui/MenuItems/SkillMeter.h"
+#include "ui/MenuItems/Toast.h"
 #include "ui/Slots/ReelChallenge.h"
 #include "ui/Slots/SlotsSingle.h"
 #include "ui/Tabs/TabItem.h"
+#include "ui/Tabs/Tabs.h"
+#include "ui/Tabs/TabsStore.h"
 #include "ui/Tabs/TabsTiers.h"
 #include "ui/scroll/IOSScrollArea.h"
 
@@ -46,6 +51,9 @@ TEST_F(KitClipsTest, EveryKitClipBuildsAsItsClass) {
       {"SlotsSingle", is<SlotsSingle>},     {"SlotReel", is<ReelChallenge>},
       {"IOSScrollArea", is<IOSScrollArea>}, {"IOSScrollArea2", is<IOSScrollArea2>},
       {"IOSScrollArea3", is<IOSScrollArea3>}, {"IOSScrollArea4", is<IOSScrollArea4>},
+      {"ButtonPurchase", is<ButtonPurchase>}, {"Tabs", is<Tabs>},
+      {"TabsStore", is<TabsStore>},         {"Toast", is<Toast>},
+      {"AvatarIcon", is<AvatarIcon>},
   };
   for (const auto& [symbol, check] : symbols) {
     std::shared_ptr<DisplayObject> made;

@@ -4,7 +4,12 @@
 #include "engine/text/TextField.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/MenuItems/ProgressMasking.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #include "ui/MenuItems/SkillMeter.h"
+#include "ui/MenuItems/Toast.h"
+#include "ui/Bitmaps/AvatarCollection.h"
+#include "ui/lang/LangTool.h"
+#include "engine/services/fakes/FakeAssetLoader.h"
 
 namespace rf {
 namespace {
@@ -150,6 +155,70 @@ TEST_F(MetersTest, TheArrowPulsesUntilItLeavesTheStage) {
   double at = arrow->scaleX();
   run(2000);
   EXPECT_EQ(arrow->scaleX(), at);
+}
+
+TEST_F(MetersTest, AToastShowsItsKindAndAsksForRemovalOnce) {
+  LangTool::load(R"(<translations><expr id="#deck_saved">DECK SAVED</expr><expr id="#tutorial">task DONE</expr></translations>)");
+  struct Case { const char* text; const char* kind; const char* shown; bool check; bool points; double x; };
+  const Case cases[] = {{"#deck_saved", "", "Deck saved", false, false, -1},
+                        {"#tutorial", "TUTORIAL", "Task done", true, false, 511},  // 9 characters
+                        {"+5", "IP", "+5", false, true, Toast::kIpLabelX}};
+  for (const auto& c : cases) {
+    auto toast = make<Toast>("Toast");
+    const double designedX = toast->textValue.x();
+    EXPECT_EQ(toast->name(), "toast");
+    EXPECT_FALSE(toast->mouseEnabled() || toast->mouseChildren());
+    auto gone = count(engine.stage(), {"NULLIFY"});
+    toast->init(c.text, c.kind);
+    EXPECT_EQ(toast->textValue.text(), c.shown);
+    EXPECT_EQ(toast->checkmarkIcon.visible(), c.check);
+    EXPECT_EQ(toast->ipIcon.visible(), c.points);
+    EXPECT_EQ(toast->textValue.x(), c.x < 0 ? designedX : c.x) << c.kind;
+    EXPECT_EQ(toast->alpha(), 0);
+    run(300);
+    EXPECT_EQ(toast->alpha(), 1);
+    run(2200 - 300 - 40);
+    EXPECT_EQ(gone->count, 0);
+    run(80);
+    EXPECT_EQ(gone->count, 1);
+    run(3000);
+    EXPECT_EQ(gone->count, 1);
+    toast->removeFromParent();
+  }
+  LangTool::reset();
+}
+
+TEST_F(MetersTest, AnAvatarIconShowsAPictureAboveItsLockOrNothing) {
+  FakeAssetLoader assets;
+  BitmapLoader::setService(&assets);
+  AvatarCollection::reset();
+  PixelImage face;
+  face.width = face.height = 4;
+  face.rgba.assign(64, 255);
+  assets.putImage("images/avatars/Avatar_3.png", face);
+  AvatarCollection::loadAvatar("Avatar_3", [] {});
+  while (assets.poll() > 0) {
+  }
+  ASSERT_TRUE(AvatarCollection::hasBitmap("Avatar_3"));
+
+  auto icon = make<AvatarIcon>("AvatarIcon");
+  EXPECT_FALSE(icon->lock.visible());
+  icon->init("Avatar_3");
+  ASSERT_TRUE(icon->picture());
+  EXPECT_EQ(icon->picture()->x(), AvatarIcon::kPictureInset);
+  icon->init("BLANK");
+  EXPECT_FALSE(icon->picture());
+  int pictures = 0;
+  for (const auto& c : icon->children()) pictures += dynamic_cast<Bitmap*>(c.get()) != nullptr && c->name().empty();
+  EXPECT_EQ(pictures, 0);
+  icon->init("LOCKED");
+  icon->init("Avatar_3");
+  EXPECT_TRUE(icon->lock.visible());  // init never hides the lock again
+  EXPECT_GT(icon->getChildIndex(icon->picture()), icon->getChildIndex(&icon->lock));
+  icon->init("Avatar_99");  // not cached: nothing, not a crash
+  EXPECT_FALSE(icon->picture());
+  BitmapLoader::setService(nullptr);
+  AvatarCollection::reset();
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ DisplayObject* InputRouter::targetAt(double x, double y) const {
   return hit ? hit : &stage_;
 }
 
+bool InputRouter::reaches(const DisplayObject& object, double x, double y) const {
+  for (const DisplayObject* o = targetAt(x, y); o; o = o->parent()) {
+    if (o == &object) return true;
+  }
+  return false;
+}
+
 void InputRouter::hover(DisplayObject* target, Point p, int pointer) {
   DisplayObject* old = over_.get();
   if (old == target) return;

@@ -29,6 +29,9 @@ class InputRouter {
 
   // What a press at the stage point would land on (the stage when nothing else).
   DisplayObject* targetAt(double x, double y) const;
+  // Whether a press at the stage point reaches `object` (lands on it or inside it), rather than
+  // on something covering it.
+  bool reaches(const DisplayObject& object, double x, double y) const;
   bool isPressed() const { return pressed_; }
   Point pointer() const { return last_; }
 

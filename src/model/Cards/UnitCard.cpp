@@ -30,7 +30,7 @@ void UnitCard::increaseXP(double val) {
   if (getLevel() > before) levelUp = true;
 }
 
-double UnitCard::getLevel() const { return LevelManager::getLevel("unit", xp, toS32(tier)).lvl; }
+double UnitCard::getLevel() const { return LevelManager::getLevel(kind::CURVE_UNIT, xp, toS32(tier)).lvl; }
 
 std::uint32_t UnitCard::getHP(const Player* player) const {
   return toU32(GAMERULES::getUnitHP(*this, player));

@@ -142,7 +142,7 @@ std::shared_ptr<Player> EnemyRules::getCaptain(double boardID, double difficulty
   if (difficulty >= 0 && difficulty < CAPTAIN_STEPS) {
     const double upgrade = (difficulty + CAPTAIN_UPGRADE_STEP_OFFSET) * b;
     const double training = (difficulty + CAPTAIN_TRAINING_STEP_OFFSET) * b;
-    hero->setLevel("upgrade" + tribe, toU32(upgrade));
+    hero->setLevel(std::string(kind::UPGRADE_PREFIX).append(tribe), toU32(upgrade));
     hero->upgradeBOOSTER = toU32(upgrade);
     hero->trainingATK = toU32(training);
     hero->trainingARMORY = toU32(training);
@@ -151,14 +151,16 @@ std::shared_ptr<Player> EnemyRules::getCaptain(double boardID, double difficulty
   double mastery = roundHalfUp((difficulty + 1) / 2) * b + 1;
   if (mastery > GAMERULES::MASTERY_LEVEL_MAX) mastery = GAMERULES::MASTERY_LEVEL_MAX;
   for (const auto& k : GAMERULES::MASTERY_LIST) {
-    std::string name = "mastery";
+    std::string name(kind::MASTERY_PREFIX);
     name.append(tribe).append("_").append(k);
     hero->setLevel(name, toU32(mastery));
   }
 
   const std::uint32_t upgradeTop = GAMERULES::UPGRADE_LEVEL_MAX;
   const std::uint32_t trainingTop = GAMERULES::TRAINING_MAX;
-  if (std::uint32_t* p = hero->levelField("upgrade" + tribe); p && *p > upgradeTop) *p = upgradeTop;
+  if (std::uint32_t* p = hero->levelField(std::string(kind::UPGRADE_PREFIX).append(tribe));
+      p && *p > upgradeTop)
+    *p = upgradeTop;
   if (hero->upgradeBOOSTER > upgradeTop) hero->upgradeBOOSTER = upgradeTop;
   if (hero->trainingATK > trainingTop) hero->trainingATK = trainingTop;
   if (hero->trainingARMORY > trainingTop) hero->trainingARMORY = trainingTop;

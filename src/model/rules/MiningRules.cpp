@@ -54,7 +54,7 @@ std::shared_ptr<Reward> MiningRules::getMiningReward(const Player& player, doubl
 }
 
 double MiningRules::getMiningGold(double xp) {
-  const double level = LevelManager::getLevel("player", xp).lvl;
+  const double level = LevelManager::getLevel(kind::CURVE_PLAYER, xp).lvl;
   double g = GOLD_SHARE_OF_BOARD_BASE * GAMERULES::BOARD_RESOURCE_BASE;
   for (double l = 2; l <= level; ++l) g = g * GOLD_LEVEL_INCREASE;
   return roundHalfUp(g);

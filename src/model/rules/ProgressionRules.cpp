@@ -135,7 +135,7 @@ TrainingPenalty ProgressionRules::getTrainingPenaltyLevel(double lvl, double sec
 
 std::uint32_t ProgressionRules::getUnitArmoryCost(const UnitCard& unit, std::string_view type) {
   std::uint32_t cost = toU32(UNIT_UPGRADE_COST * tableAt(UNIT_UPGRADE_COST_TIER, unit.tier - 1));
-  const std::uint32_t reached = type == "weapon" ? unit.weaponLvl : unit.armorLvl;
+  const std::uint32_t reached = type == kind::WEAPON ? unit.weaponLvl : unit.armorLvl;
   for (std::uint32_t i = 0; i < reached; ++i) cost = toU32(cost * UNIT_UPGRADE_COST_INCREASE);
   if (cost > ARMORY_COST_ROUNDING_ABOVE) cost = cost / ARMORY_COST_ROUNDING * ARMORY_COST_ROUNDING;
   return cost;

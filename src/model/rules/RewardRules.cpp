@@ -76,7 +76,7 @@ std::uint32_t RewardRules::getTileResourceReward(const Tile& tile, const Player*
 
 double RewardRules::getAllyResourceBonus(const Tile& tile) {
   if (!tile.friendObject) return 0;
-  const double level = std::trunc(LevelManager::getLevel("player", tile.friendObject->xp).lvl);
+  const double level = std::trunc(LevelManager::getLevel(kind::CURVE_PLAYER, tile.friendObject->xp).lvl);
   const double bonus = FRIEND_TILE_BASE + (level - 1) * FRIEND_TILE_LEVEL;
   return bonus > FRIEND_TILE_MAX ? FRIEND_TILE_MAX : bonus;
 }

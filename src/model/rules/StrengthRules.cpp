@@ -35,10 +35,11 @@ struct MasteryKind {
   const std::vector<double>* steps;
 };
 const MasteryKind MASTERY_KINDS[] = {
-    {"CRITICAL", GAMERULES::MASTERY_LEVEL_EFFECT_CRITICAL, &GAMERULES::MASTERY_BONUS_CRITICAL},
-    {"STRATEGY", GAMERULES::MASTERY_LEVEL_EFFECT_STRATEGY, &GAMERULES::MASTERY_BONUS_STRATEGY},
-    {"MORALE", GAMERULES::MASTERY_LEVEL_EFFECT_MORALE, &GAMERULES::MASTERY_BONUS_MORALE},
-    {"PROFESSION", GAMERULES::MASTERY_LEVEL_EFFECT_PROFESSION, &GAMERULES::MASTERY_BONUS_PROFESSION},
+    {kind::MASTERY_CRITICAL, GAMERULES::MASTERY_LEVEL_EFFECT_CRITICAL, &GAMERULES::MASTERY_BONUS_CRITICAL},
+    {kind::MASTERY_STRATEGY, GAMERULES::MASTERY_LEVEL_EFFECT_STRATEGY, &GAMERULES::MASTERY_BONUS_STRATEGY},
+    {kind::MASTERY_MORALE, GAMERULES::MASTERY_LEVEL_EFFECT_MORALE, &GAMERULES::MASTERY_BONUS_MORALE},
+    {kind::MASTERY_PROFESSION, GAMERULES::MASTERY_LEVEL_EFFECT_PROFESSION,
+     &GAMERULES::MASTERY_BONUS_PROFESSION},
 };
 
 const MasteryKind* masteryKind(std::string_view name) {
@@ -49,7 +50,9 @@ const MasteryKind* masteryKind(std::string_view name) {
 }
 
 std::uint32_t masteryLevel(const Player& player, std::string_view tribe, std::string_view kindName) {
-  return player.level("mastery" + std::string(tribe) + "_" + std::string(kindName));
+  std::string name(kind::MASTERY_PREFIX);
+  name.append(tribe).append("_").append(kindName);
+  return player.level(name);
 }
 
 double masteryBonus(const Player& player, std::string_view tribe, std::string_view kindName) {
@@ -70,7 +73,7 @@ double levelFactor(double value, double level) {
 }
 
 std::uint32_t tribeUpgrade(const Player& player, const UnitCard& card) {
-  return player.level("upgrade" + card.unitType);
+  return player.level(std::string(kind::UPGRADE_PREFIX).append(card.unitType));
 }
 
 const BoosterCard* boosterOf(const UnitCard& card, std::string_view effectType) {
@@ -179,8 +182,9 @@ double StrengthRules::getChieftainEffect(const Player* player, const UnitCard& u
 }
 
 double StrengthRules::getStunEffect(const Player& player, const UnitCard& unit) {
-  return masteryLevel(player, unit.unitType, "STRATEGY") > STUN_MASTERY_ABOVE ? STUN_TURNS_MASTERED
-                                                                              : STUN_TURNS;
+  return masteryLevel(player, unit.unitType, kind::MASTERY_STRATEGY) > STUN_MASTERY_ABOVE
+             ? STUN_TURNS_MASTERED
+             : STUN_TURNS;
 }
 
 std::string StrengthRules::checkFactions(std::string_view faction1, std::string_view faction2,
@@ -203,16 +207,16 @@ double StrengthRules::getMasterySkillBonus(const Player& player, std::string_vie
 }
 
 double StrengthRules::getMasteryCriticalBonus(const Player& player, std::string_view unitType) {
-  return masteryBonus(player, unitType, "CRITICAL");
+  return masteryBonus(player, unitType, kind::MASTERY_CRITICAL);
 }
 double StrengthRules::getMasteryProfessionBonus(const Player& player, std::string_view unitType) {
-  return masteryBonus(player, unitType, "PROFESSION");
+  return masteryBonus(player, unitType, kind::MASTERY_PROFESSION);
 }
 double StrengthRules::getMasteryMoraleBonus(const Player& player, std::string_view unitType) {
-  return masteryBonus(player, unitType, "MORALE");
+  return masteryBonus(player, unitType, kind::MASTERY_MORALE);
 }
 double StrengthRules::getMasteryStrategyBonus(const Player& player, std::string_view unitType) {
-  return masteryBonus(player, unitType, "STRATEGY");
+  return masteryBonus(player, unitType, kind::MASTERY_STRATEGY);
 }
 
 bool StrengthRules::tryMorale(const Player* player, std::string_view unitType, double numUnits) {

@@ -1,7 +1,8 @@
 #pragma once
 // The close button of screens and boxes: sends the bubbling "CLOSE_WINDOW" by the tap-release
 // rule, unless `isNested` is set (a box that closes itself on the press).
-#include "ui/Buttons/TapButton.h"
+#include "engine/clips/MovieClip.h"
+#include "ui/Buttons/PressedLook.h"
 #include "ui/Buttons/TapRelease.h"
 
 namespace rf {
@@ -13,6 +14,7 @@ class ButtonClose : public MovieClip {
 
  private:
   TapRelease tap_;
+  PressedLook look_{*this};
 };
 
 // The full-screen backdrop under a popup's content: "CLOSE_WINDOW" by the same rule, once it has

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/util/FontManager.h"
+
 namespace rf {
 
 ButtonAP::ButtonAP() : apCost(child<TextField>("apCost")), apCostBack(child<TextField>("apCostBack")) {
@@ -17,13 +19,13 @@ void ButtonAP::init(std::string_view, std::uint32_t cost) {
 void ButtonAP::enable() {
   isEnabled = true;
   gotoAndStop("active");
-  apCost.setTextColor(kActiveColor);
+  FontManager::setFontColor(apCost, kActiveColor);
 }
 
 void ButtonAP::disable() {
   isEnabled = false;
   gotoAndStop("disabled");
-  apCost.setTextColor(kDisabledColor);
+  FontManager::setFontColor(apCost, kDisabledColor);
 }
 
 ButtonRAID::ButtonRAID() { child("glow").setVisible(false); }

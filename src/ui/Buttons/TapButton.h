@@ -1,8 +1,10 @@
 #pragma once
 // The plain buttons of the kit: designed clips that send the bubbling "SOUND_TAP" on each press
-// and leave the work to the owner, which listens for the press itself.
+// and leave the work to the owner, which listens for the press itself. While held they show
+// their pressed picture.
 #include "engine/clips/MovieClip.h"
 #include "engine/display/DisplayEvents.h"
+#include "ui/Buttons/PressedLook.h"
 
 namespace rf {
 
@@ -15,6 +17,7 @@ class TapButton : public MovieClip {
 
  private:
   void onPress(MouseEvent&);
+  PressedLook look_{*this};
 };
 
 class ButtonLarge : public TapButton {};
