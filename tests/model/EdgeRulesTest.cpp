@@ -177,7 +177,9 @@ TEST_F(EdgeRules, RaidLevelsAndDifficulty) {
 }
 
 TEST_F(EdgeRules, ReelFaces) {
+  const std::size_t rulesDraws = random.drawn();
   const auto all = GAMERULES::getSpinningVikings(3, "ALL");
+  EXPECT_EQ(random.drawn(), rulesDraws);
   EXPECT_EQ(all.size(), 24u);
   const auto one = GAMERULES::getSpinningVikings(1, "UNIT2");
   ASSERT_EQ(one.size(), 9u);
@@ -194,14 +196,20 @@ TEST_F(EdgeRules, ReelFaces) {
   EXPECT_EQ(std::dynamic_pointer_cast<UnitCard>(one[8].card)->tier, 2);
   EXPECT_TRUE(one[8].showAttack);
 
+  ScriptedRandom cosmetic;
+  ModelServices::setCosmetic(&cosmetic);
   for (double r : {0.0, 0.999, 0.5}) {
-    script({r});
+    cosmetic.set({r});
+    const std::size_t rulesDraws = random.drawn();
     const auto boosters = GAMERULES::getSpinningBoosters();
+    EXPECT_EQ(random.drawn(), rulesDraws) << "the rules' sequence is left alone";
+    EXPECT_EQ(cosmetic.drawn(), 3u);
     ASSERT_EQ(boosters.size(), 3u);
     std::set<const Card*> distinct;
     for (const auto& f : boosters) distinct.insert(f.card.get());
     EXPECT_EQ(distinct.size(), 3u);
   }
+  ModelServices::setCosmetic(nullptr);
 }
 
 }  // namespace

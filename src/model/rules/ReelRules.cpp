@@ -5,6 +5,7 @@
 #include "model/Cards/BoosterCard.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Kinds.h"
+#include "model/ModelServices.h"
 #include "model/rules/GAMERULES.h"
 
 namespace rf {
@@ -17,6 +18,9 @@ constexpr int BOOSTER_FACES = 3;
 }  // namespace
 
 std::vector<ReelFace> ReelRules::getSpinningVikings(double tier, std::string_view type) {
+  // The faces only decorate a card already won, so they draw from the cosmetic source and a
+  // reveal shown sooner or later leaves the rules' sequence as it was.
+  ModelServices::Scope cosmetic(&ModelServices::cosmetic());
   std::vector<std::string> professions = GAMERULES::MOB_PROFESSION_TYPES;
   for (int i = 0; i < PLAIN_FACES; ++i) professions.push_back(GAMERULES::MOB_PROFESSION_DEFAULT);
   const std::vector<std::string> tribes =
@@ -41,6 +45,7 @@ std::vector<ReelFace> ReelRules::getSpinningVikings(double tier, std::string_vie
 }
 
 std::vector<ReelFace> ReelRules::getSpinningBoosters() {
+  ModelServices::Scope cosmetic(&ModelServices::cosmetic());
   std::vector<std::shared_ptr<BoosterCard>> pool;
   for (const auto& effectType : GAMERULES::BOOSTER_TYPES) {
     for (int effectTier = 0; effectTier < 3; ++effectTier) {

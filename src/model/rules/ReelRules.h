@@ -1,7 +1,7 @@
 #pragma once
 // The faces of the spinning reel that the income reveal turns over a won card: vikings of the
 // won card's origin and three boosters. The faces are plain card records; the card views that
-// show them are made by the reveal.
+// show them are made by the reveal. Their draws come from the cosmetic source.
 #include <memory>
 #include <string_view>
 #include <vector>
