@@ -27,3 +27,11 @@ if(RUNEFELL_FUZZ)
   target_link_options(runefell-server-fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(runefell-server-fuzz PRIVATE runefell_server)
 endif()
+
+# The load benchmark: loopback only, bounded in time and count. Its source is .cc so that the
+# Google Benchmark program, which takes every .cpp under bench/, leaves it to this target.
+add_executable(runefell-server-bench ${CMAKE_SOURCE_DIR}/bench/server/ServerBench.cc
+                                     ${CMAKE_SOURCE_DIR}/tests/server/LoopbackClient.cpp)
+target_include_directories(runefell-server-bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(runefell-server-bench PRIVATE runefell_server CLI11::CLI11)
+add_dependencies(runefell-server-bench runefell-server)

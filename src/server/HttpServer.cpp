@@ -97,11 +97,14 @@ class Session : public std::enable_shared_from_this<Session> {
       return respond(http::status::unsupported_media_type, "the body must be form-encoded");
     busy_ = true;
     stream_.expires_never();
-    // The guard keeps the threads running until the answer is written, even while stopping.
+    // The guard keeps the threads running until the answer is written, even while stopping. Both
+    // move on with the answer, so that the processor's thread holds nothing of the session after.
     server_.processor.submit(req.body(), [self = shared_from_this(), work = net::make_work_guard(stream_.get_executor())](
-                                             Outcome outcome) {
-      net::post(self->stream_.get_executor(),
-                [self, outcome = std::move(outcome)]() mutable { self->answer(std::move(outcome)); });
+                                             Outcome outcome) mutable {
+      auto executor = self->stream_.get_executor();
+      net::post(executor, [self = std::move(self), work = std::move(work), outcome = std::move(outcome)]() mutable {
+        self->answer(std::move(outcome));
+      });
     });
   }
 

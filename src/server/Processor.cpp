@@ -1,5 +1,7 @@
 #include "server/Processor.h"
 
+#include <chrono>
+
 #include "core/Log.h"
 #include "server/Calendar.h"
 #include "server/Limits.h"
@@ -9,6 +11,7 @@ namespace rf::server {
 namespace {
 constexpr int kUnavailable = 503;
 constexpr int kInternal = 500;
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(250);
 }  // namespace
 
 Processor::Processor(const std::string& dbPath, ServerSettings settings, const Clock& clock, int readers)
@@ -18,7 +21,10 @@ Processor::Processor(const std::string& dbPath, ServerSettings settings, const C
   ranks_.load(writer_->publicAllTimeScores());
   writer_->commit();
   for (int i = 0; i < readers; ++i) readers_.push_back(std::make_unique<Storage>(dbPath_));
+  readersRunning_ = static_cast<int>(readers_.size());
   threads_.emplace_back([this] { writerLoop(); });
+  checkpointer_ = std::make_unique<Storage>(dbPath_);
+  threads_.emplace_back([this] { checkpointLoop(); });
   for (std::size_t i = 0; i < readers_.size(); ++i) threads_.emplace_back([this, i] { readerLoop(i); });
 }
 
@@ -52,9 +58,28 @@ void Processor::stop() {
     stopping_ = true;
     q->ready.notify_all();
   }
+  {
+    std::lock_guard lock(writes_.mutex);
+    checkpointWake_.notify_all();
+  }
   for (auto& t : threads_)
     if (t.joinable()) t.join();
   threads_.clear();
+  if (checkpointer_) checkpointer_->checkpoint();
+}
+
+void Processor::checkpointLoop() {
+  std::unique_lock lock(writes_.mutex);
+  while (!stopping_) {
+    checkpointWake_.wait_for(lock, kCheckpointEvery);
+    lock.unlock();
+    try {
+      checkpointer_->checkpoint();
+    } catch (const std::exception& e) {
+      log::warn(std::string("checkpoint failed: ") + e.what());
+    }
+    lock.lock();
+  }
 }
 
 void Processor::writerLoop() {
@@ -62,7 +87,8 @@ void Processor::writerLoop() {
   for (;;) {
     {
       std::unique_lock lock(writes_.mutex);
-      writes_.ready.wait(lock, [&] { return stopping_ || !writes_.jobs.empty(); });
+      // Readers may still hand over requests that must write, so the writer stops after them.
+      writes_.ready.wait(lock, [&] { return (stopping_ && readersRunning_ == 0) || !writes_.jobs.empty(); });
       if (writes_.jobs.empty()) return;  // stopping, and all is answered
       while (!writes_.jobs.empty() && batch.size() < kMaxBatch) {
         batch.push_back(std::move(writes_.jobs.front()));
@@ -140,18 +166,30 @@ void Processor::readerLoop(std::size_t index) {
     {
       std::unique_lock lock(reads_.mutex);
       reads_.ready.wait(lock, [&] { return stopping_ || !reads_.jobs.empty(); });
-      if (reads_.jobs.empty()) return;
+      if (reads_.jobs.empty()) {
+        lock.unlock();
+        std::lock_guard writerLock(writes_.mutex);
+        --readersRunning_;
+        writes_.ready.notify_all();
+        return;
+      }
       job = std::move(reads_.jobs.front());
       reads_.jobs.pop_front();
     }
     Outcome out;
     out.action = job.request.kind->action;
     std::vector<std::function<void()>> none;
-    Context ctx{db, ranks_, now(), none};
+    Context ctx{db, ranks_, now(), none, false};
     try {
       db.begin(false);
       out.body = answerRequest(job.request, ctx, settings_);
       db.commit();
+    } catch (const NeedsWriter&) {
+      db.rollback();
+      std::lock_guard lock(writes_.mutex);
+      writes_.jobs.push_back(std::move(job));
+      writes_.ready.notify_one();
+      continue;
     } catch (const Refusal& r) {
       db.rollback();
       out.status = r.status;

@@ -52,6 +52,7 @@ class Processor {
 
   void writerLoop();
   void readerLoop(std::size_t index);
+  void checkpointLoop();
   void runBatch(std::vector<Job>& batch);
   std::int64_t now() const { return clock_.epochMs(); }
 
@@ -61,9 +62,12 @@ class Processor {
   RankIndex ranks_;
   std::unique_ptr<Storage> writer_;
   std::vector<std::unique_ptr<Storage>> readers_;
+  std::unique_ptr<Storage> checkpointer_;
   Queue writes_;
   Queue reads_;
   std::atomic<bool> stopping_ = false;
+  int readersRunning_ = 0;  // guarded by the writes' mutex
+  std::condition_variable checkpointWake_;
   std::int64_t settledBefore_ = 0;
   std::vector<std::thread> threads_;
 };

@@ -10,16 +10,15 @@ namespace rf::server {
 namespace {
 // clang-format off
 constexpr Kind kKinds[] = {
-    {"UPDATE_USER",          Access::Write, answerUpdateUser},
-    {"UPDATE_EMPIRE",        Access::Write, answerUpdateEmpire},
-    {"UPDATE_CARDS",         Access::Write, answerUpdateCards},
-    {"PRIVACY",              Access::Write, answerPrivacy},
-    {"STORE_RESULT",         Access::Write, answerStoreResult},
+    {"UPDATE_USER",          Access::Write, answerUpdateUser, true},
+    {"UPDATE_EMPIRE",        Access::Write, answerUpdateEmpire, true},
+    {"UPDATE_CARDS",         Access::Write, answerUpdateCards, true},
+    {"PRIVACY",              Access::Write, answerPrivacy, true},
+    {"STORE_RESULT",         Access::Write, answerStoreResult, true},
     {"FB_STATUS",            Access::Write, answerFbStatus},
     {"FB_RESTORE",           Access::Write, answerFbRestore},
     {"RAID_START",           Access::Write, answerRaidStart},
     {"RAID_END",             Access::Write, answerRaidEnd},
-    {"GET_EVENTS",           Access::Write, answerGetEvents},  // hands out a due reward once
     {"REQUEST_FRIEND",       Access::Write, answerAllyAction},
     {"ACCEPT_FRIEND",        Access::Write, answerAllyAction},
     {"REMOVE_FRIEND",        Access::Write, answerAllyAction},
@@ -27,6 +26,7 @@ constexpr Kind kKinds[] = {
     {"GET_AWARDS",           Access::Read,  answerGetAwards},
     {"GET_HIGHSCORES",       Access::Read,  answerGetHighscores},
     {"GET_SOCIAL",           Access::Read,  answerGetSocial},
+    {"GET_EVENTS",           Access::Read,  answerGetEvents},  // written only to hand out a reward
     {"GET_USER",             Access::Read,  answerGetUser},
     {"SEARCH_PROFILES",      Access::Read,  answerSearchProfiles},
     {"SEARCH_MORE_PROFILES", Access::Read,  answerSearchProfiles},

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,27 @@ struct ServerSettings {
   int updateType = 1;        // 1 optional, 2 important, 3 important, test channel
 };
 
+// An upload's variables read and checked ahead, off the writer's thread.
+struct UploadData {
+  UserFields user;
+  std::vector<std::pair<std::string_view, double>> values;
+  std::optional<std::vector<Row>> tiles, units, boosters, albums;
+  std::optional<double> result;
+};
+// Reads what an upload kind stores; throws Refusal on a bad value.
+UploadData readUploadData(const Input& in, std::string_view action);
+
 struct Context {
   Storage& db;
   RankIndex& ranks;
   std::int64_t nowMs;
   std::vector<std::function<void()>>& afterCommit;  // run once the request's writes are durable
+  bool canWrite = true;  // false on a reading connection
+  const UploadData* upload = nullptr;  // read ahead, for the kinds that have it
 };
+
+// Thrown by a reading answer that finds it must write after all: the request goes to the writer.
+struct NeedsWriter {};
 
 class Reply {
  public:
@@ -55,6 +71,7 @@ struct Kind {
   std::string_view action;
   Access access;
   void (*answer)(const Input& in, Context& ctx, Reply& out);
+  bool readsAhead = false;  // its variables are read by readUploadData before it runs
 };
 
 const Kind* findKind(std::string_view action);

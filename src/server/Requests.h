@@ -1,6 +1,7 @@
 #pragma once
 // One request from its body to its reply: decoded, its credentials checked, then answered by its
 // kind inside the transaction the caller holds.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 namespace rf::server {
 
 struct ParsedRequest {
-  FormFields fields;
+  std::unique_ptr<FormFields> fields;
+  std::unique_ptr<Input> input;  // reads *fields, which stays in place
   const Kind* kind = nullptr;
+  std::unique_ptr<UploadData> upload;  // for the kinds that read ahead
 };
 
 // Throws Refusal for a body that is not a request of a known kind with the right pass key.

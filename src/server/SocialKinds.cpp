@@ -138,6 +138,10 @@ void answerGetEvents(const Input& in, Context& ctx, Reply& out) {
   putRaidCounts(out, ctx, asker);
   if (!asker) return;
   // Each reward goes out once: the client pays again for every reply that carries one.
+  if (!ctx.canWrite) {
+    if (ctx.db.hasReward(asker)) throw NeedsWriter{};
+    return;
+  }
   if (auto reward = ctx.db.takeReward(asker)) {
     out.put("rID", static_cast<double>(reward->id));
     out.put("rg", reward->gold);

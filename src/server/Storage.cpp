@@ -113,6 +113,8 @@ Storage::Storage(const std::string& path)
   // Every commit reaches the disk before the server answers the requests in it.
   db_->exec("PRAGMA synchronous = FULL");
   db_->exec("PRAGMA temp_store = MEMORY");
+  // The server moves the log into the database from a thread of its own, off the writer's path.
+  db_->exec("PRAGMA wal_autocheckpoint = 0");
   const int version = db_->execAndGet("PRAGMA user_version").getInt();
   if (version == 0) {
     SQLite::Transaction t(*db_);
@@ -288,20 +290,33 @@ std::vector<double> Storage::values(PlayerId id) {
 }
 
 void Storage::replaceRows(const RowTable& t, PlayerId id, const std::vector<Row>& rows) {
-  auto& d = prepare("DELETE FROM " + std::string(t.table) + " WHERE player = ?");
-  d.bind(1, static_cast<std::int64_t>(id));
-  d.exec();
-  std::string sql = "INSERT INTO " + std::string(t.table) + "(player, seq";
-  for (const auto& f : t.fields) sql += ", " + std::string(f.column);
-  sql += ") VALUES(?, ?";
-  for (std::size_t i = 0; i < t.fields.size(); ++i) sql += ", ?";
-  sql += ")";
+  // Only the rows that changed are written: an upload mostly repeats what is stored, and an
+  // unchanged page costs the log nothing.
+  const std::vector<Row> old = this->rows(t, id, RowFilter::All);
+  const std::string table(t.table);
+  std::string update = "UPDATE " + table + " SET ";
+  std::string insert = "INSERT INTO " + table + "(player, seq";
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    update += (i ? ", " : "") + std::string(t.fields[i].column) + " = ?" + std::to_string(i + 3);
+    insert += ", " + std::string(t.fields[i].column);
+  }
+  update += " WHERE player = ?1 AND seq = ?2";
+  insert += ") VALUES(?1, ?2";
+  for (std::size_t i = 0; i < t.fields.size(); ++i) insert += ", ?" + std::to_string(i + 3);
+  insert += ")";
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    auto& q = prepare(sql);
+    if (r < old.size() && old[r] == rows[r]) continue;
+    auto& q = prepare(r < old.size() ? update : insert);
     q.bind(1, static_cast<std::int64_t>(id));
     q.bind(2, static_cast<std::int64_t>(r));
     for (std::size_t c = 0; c < rows[r].size(); ++c) bindCell(q, static_cast<int>(c) + 3, rows[r][c]);
     q.exec();
+  }
+  if (old.size() > rows.size()) {
+    auto& d = prepare("DELETE FROM " + table + " WHERE player = ? AND seq >= ?");
+    d.bind(1, static_cast<std::int64_t>(id));
+    d.bind(2, static_cast<std::int64_t>(rows.size()));
+    d.exec();
   }
 }
 
@@ -662,6 +677,14 @@ std::optional<RewardRow> Storage::takeReward(PlayerId id) {
   u.exec();
   return r;
 }
+
+bool Storage::hasReward(PlayerId id) {
+  auto& q = prepare("SELECT 1 FROM rewards WHERE player = ? AND delivered = 0 LIMIT 1");
+  q.bind(1, static_cast<std::int64_t>(id));
+  return q.executeStep();
+}
+
+void Storage::checkpoint() { db_->exec("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 std::string Storage::salt() {
   auto& q = prepare("SELECT value FROM meta WHERE key = 'salt'");

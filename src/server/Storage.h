@@ -96,6 +96,8 @@ class Storage {
   Storage& operator=(const Storage&) = delete;
 
   void begin(bool write);
+  // Moves what the log holds into the database file, as far as readers allow.
+  void checkpoint();
   void commit();
   void rollback();
   void savepoint();
@@ -152,6 +154,7 @@ class Storage {
   void addTrophy(PlayerId id, int kind);
   void addReward(PlayerId id, const RewardRow& reward, std::int64_t nowMs);
   std::optional<RewardRow> takeReward(PlayerId id);
+  bool hasReward(PlayerId id);
 
   // Social network links, kept only as salted digests.
   std::string salt();

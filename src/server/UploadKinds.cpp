@@ -48,71 +48,70 @@ void storeUser(const UserFields& f, Context& ctx, PlayerId id) {
   }
 }
 
-struct Upload {
-  UserFields user;
-  std::vector<std::pair<std::string_view, double>> values;
-};
+// The upload of the request: read ahead, or now when it was not.
+const UploadData& uploadOf(const Input& in, const Context& ctx, UploadData& local) {
+  if (ctx.upload) return *ctx.upload;
+  local = readUploadData(in, *in.raw("action"));
+  return local;
+}
 
-Upload readUpload(const Input& in) { return {readUser(in), readValues(in)}; }
-
-void storeUpload(const Upload& u, Context& ctx, PlayerId id) {
+void storeUpload(const UploadData& u, Context& ctx, PlayerId id) {
   storeUser(u.user, ctx, id);
   ctx.db.updateValues(id, u.values);
+  if (u.tiles) ctx.db.replaceRows(tileRows(), id, *u.tiles);
+  if (u.units) ctx.db.replaceRows(unitRows(), id, *u.units);
+  if (u.boosters) ctx.db.replaceRows(boosterRows(), id, *u.boosters);
+  if (u.albums) ctx.db.replaceRows(albumRows(), id, *u.albums);
 }
 }  // namespace
 
+UploadData readUploadData(const Input& in, std::string_view action) {
+  UploadData u;
+  u.user = readUser(in);
+  if (action == "PRIVACY") return u;
+  if (action == "STORE_RESULT") {
+    u.result = in.number("result", 0, kMaxScore);
+    if (!u.result) refuse(400, "result is missing");
+    return u;
+  }
+  u.values = readValues(in);
+  if (action == "UPDATE_USER") return u;
+  if (action == "UPDATE_EMPIRE") {
+    u.tiles = readRows(in, tileRows());
+    // The album counters come only with a full backup; their absence keeps what was stored.
+    if (in.has(albumRows().uploadCount)) u.albums = readRows(in, albumRows());
+  }
+  u.units = readRows(in, unitRows());
+  u.boosters = readRows(in, boosterRows());
+  return u;
+}
+
 void storeUserOf(const Input& in, Context& ctx, PlayerId id) { storeUser(readUser(in), ctx, id); }
 
+// The four uploads differ only in the groups they carry.
 void answerUpdateUser(const Input& in, Context& ctx, Reply&) {
-  const Upload u = readUpload(in);
+  UploadData local;
+  const UploadData& u = uploadOf(in, ctx, local);
   storeUpload(u, ctx, askerId(in, ctx, true));
 }
-
-void answerUpdateEmpire(const Input& in, Context& ctx, Reply&) {
-  const Upload u = readUpload(in);
-  const auto tiles = readRows(in, tileRows());
-  const auto units = readRows(in, unitRows());
-  const auto boosters = readRows(in, boosterRows());
-  // The album counters come only with a full backup; their absence keeps what was stored.
-  const bool albums = in.has(albumRows().uploadCount);
-  const auto albumCounters = albums ? readRows(in, albumRows()) : std::vector<Row>{};
-  const PlayerId id = askerId(in, ctx, true);
-  storeUpload(u, ctx, id);
-  ctx.db.replaceRows(tileRows(), id, tiles);
-  ctx.db.replaceRows(unitRows(), id, units);
-  ctx.db.replaceRows(boosterRows(), id, boosters);
-  if (albums) ctx.db.replaceRows(albumRows(), id, albumCounters);
-}
-
-void answerUpdateCards(const Input& in, Context& ctx, Reply&) {
-  const Upload u = readUpload(in);
-  const auto units = readRows(in, unitRows());
-  const auto boosters = readRows(in, boosterRows());
-  const PlayerId id = askerId(in, ctx, true);
-  storeUpload(u, ctx, id);
-  ctx.db.replaceRows(unitRows(), id, units);
-  ctx.db.replaceRows(boosterRows(), id, boosters);
-}
-
-void answerPrivacy(const Input& in, Context& ctx, Reply&) {
-  const UserFields f = readUser(in);
-  storeUser(f, ctx, askerId(in, ctx, true));
-}
+void answerUpdateEmpire(const Input& in, Context& ctx, Reply& out) { answerUpdateUser(in, ctx, out); }
+void answerUpdateCards(const Input& in, Context& ctx, Reply& out) { answerUpdateUser(in, ctx, out); }
+void answerPrivacy(const Input& in, Context& ctx, Reply& out) { answerUpdateUser(in, ctx, out); }
 
 void answerStoreResult(const Input& in, Context& ctx, Reply& out) {
-  const auto result = in.number("result", 0, kMaxScore);
-  if (!result) refuse(400, "result is missing");
-  const UserFields f = readUser(in);
+  UploadData local;
+  const UploadData& u = uploadOf(in, ctx, local);
+  const double result = *u.result;
   const PlayerId id = askerId(in, ctx, true);
-  storeUser(f, ctx, id);
+  storeUser(u.user, ctx, id);
   const PeriodKeys keys = periodKeysOfDay(utcDayNumber(ctx.nowMs));
-  ctx.db.storeScore(id, Period::Day, keys.day, *result, ctx.nowMs);
-  ctx.db.storeScore(id, Period::Week, keys.week, *result, ctx.nowMs);
-  ctx.db.storeScore(id, Period::Month, keys.month, *result, ctx.nowMs);
-  const bool best = ctx.db.storeScore(id, Period::All, 0, *result, ctx.nowMs);
-  out.put("rPos", static_cast<double>(ctx.ranks.rankOfScore(*result)));
+  ctx.db.storeScore(id, Period::Day, keys.day, result, ctx.nowMs);
+  ctx.db.storeScore(id, Period::Week, keys.week, result, ctx.nowMs);
+  ctx.db.storeScore(id, Period::Month, keys.month, result, ctx.nowMs);
+  const bool best = ctx.db.storeScore(id, Period::All, 0, result, ctx.nowMs);
+  out.put("rPos", static_cast<double>(ctx.ranks.rankOfScore(result)));
   if (best && ctx.db.summary(id).results) {
-    ctx.afterCommit.emplace_back([&ranks = ctx.ranks, s = RankedScore{id, *result, ctx.nowMs}] { ranks.set(s); });
+    ctx.afterCommit.emplace_back([&ranks = ctx.ranks, s = RankedScore{id, result, ctx.nowMs}] { ranks.set(s); });
   }
 }
 
