@@ -200,10 +200,12 @@ def _campfire(d, x, y):
 def t_resource(tier):
     t = Tile("rock", 40 + tier)
     t.path([(400, 173), (300, 200), (210, 190)], 30)
-    if tier == 1:
-        t.add(170, lambda: sc.rock(t.d, 200, 170, 2.6, seed=4, moss=True), (200, 150, 70, 40))
-        t.add(230, lambda: st.cart(t.d, 270, 230, 1.0, "stone"), (270, 225, 30, 14))
-        t.add(200, lambda: icons.axe(t.d, 150, 214, 40, -30))
+    if tier == 1:  # a quarry: cut crags, a stack of dressed stone, a cart and the pick
+        t.add(150, lambda: _crag(t.d, 180, 150, 1.3), (180, 120, 90, 50))
+        t.add(160, lambda: _crag(t.d, 270, 140, 0.8), (270, 120, 50, 30))
+        t.add(230, lambda: st.cart(t.d, 280, 236, 1.1, "stone"), (280, 230, 30, 14))
+        t.add(240, lambda: _stone_stack(t.d, 150, 246), (150, 240, 30, 16))
+        t.add(220, lambda: _gold_glints(t.d, t.rnd, 3))
     elif tier == 2:
         t.add(170, lambda: st.mine_entrance(t.d, 190, 170, 1.0), (190, 140, 80, 50))
         t.add(230, lambda: st.cart(t.d, 270, 228, 1.1, "gold"), (270, 225, 30, 14))
@@ -220,6 +222,24 @@ def t_resource(tier):
     t.rocks({1: 9, 2: 8, 3: 6}[tier])
     t.pines({1: 3, 2: 2, 3: 1}[tier], ramp=("#6a8f5c", "#34533a", "#1a301f"))
     return t
+
+
+def _crag(d, x, y, s):
+    """A rock face cut in steps, lit on its upper left planes."""
+    d.open(f"translate({f(x)} {f(y)}) scale({f(s)})")
+    d.ellipse(10, 4, 64, 12, fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
+    d.path("M-60 4L-52 -30 -30 -52 0 -60 30 -48 52 -26 60 4Z", fill=RAMPS["stone"][1], sw=2.4)
+    d.path("M-52 -30 -30 -52 0 -60 -6 -36 -30 -20Z", fill=RAMPS["stone"][0], sw=1.6)
+    d.path("M0 -60 30 -48 52 -26 24 -20 -6 -36Z", fill="#a8b0b6", sw=1.6)
+    d.path("M-30 -20 -6 -36 24 -20 20 4H-34Z", fill=RAMPS["stone"][2], sw=1.6)
+    d.path("M-20 -10h30M-24 -2h40", stroke="#3a424a", sw=1.4)
+    d.close()
+
+
+def _stone_stack(d, x, y):
+    for k, (dx, dy) in enumerate(((-14, 0), (6, 0), (-4, -12))):
+        d.path(f"M{x + dx - 10} {y + dy}l10 4 10 -4 -10 -4Z", fill=RAMPS["stone"][0], sw=1.4)
+        d.path(f"M{x + dx - 10} {y + dy}v-8l10 -4 10 4v8l-10 4Z", fill=d.grad("stone", 1, 0.3), sw=1.4)
 
 
 def _gold_glints(d, rnd, n):

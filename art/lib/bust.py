@@ -105,11 +105,11 @@ def weapon_behind(d, s):
     if s.weapon == "sword":
         icons.sword(d, 100, 176, 140, 14, ramp=metal, hilt=hilt, sw=2.2)
     elif s.weapon == "axe":
-        icons.axe(d, 106, 176, 128, 4, ramp=metal, sw=2.2, haft="wood")
+        icons.axe(d, 100, 176, 126, -2, ramp=metal, sw=2.2, haft="wood")
     elif s.weapon == "twin_axes":
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.close()
     elif s.weapon == "bow":
         icons.bow(d, 26, 92, 124, 8, sw=2.2)
@@ -153,6 +153,14 @@ def body(d, s):
                 d.rect(x - 10, 150, 20, 22, rx=4, fill=d.grad("iron" if s.tier == 2 else "gold", 1, 0.5), sw=2)
         if s.paint:
             d.path("M50 136l10 10M48 146l10 10M100 136l-10 10M102 146l-10 10", stroke=RAMPS["blue"][1], sw=3)
+        if s.tier == 3:  # a necklace of bear claws on a thong
+            d.path("M50 126Q75 146 100 126", stroke=INK, sw=3.4)
+            d.path("M50 126Q75 146 100 126", stroke=RAMPS["leather"][1], sw=1.8)
+            for k in range(7):
+                t = (k + 0.5) / 7
+                x = 50 + 50 * t
+                y = 126 + 4 * 20 * t * (1 - t)
+                d.path(f"M{f(x - 3)} {f(y)}Q{f(x)} {f(y + 14)} {f(x + 4)} {f(y + 12)}Q{f(x + 2)} {f(y + 6)} {f(x + 3)} {f(y)}Z", fill=WHITE, sw=1.2)
         return
     d.path(shoulders, fill=d.grad((light, base, shade), 1, 0.5), sw=sw)
     d.path("M58 120Q75 134 92 120L88 134Q75 142 62 134Z", fill=shade, sw=1.6)
@@ -444,11 +452,11 @@ def hands(d, s):
     if s.weapon == "sword":
         fist(d, s, 112, 134, 14)
     elif s.weapon == "axe":
-        fist(d, s, 109, 136, 4)
+        fist(d, s, 101, 136, -2)
     elif s.weapon == "twin_axes":
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.close()
     elif s.weapon == "staff":
         fist(d, s, 24, 132, 0)

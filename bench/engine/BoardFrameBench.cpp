@@ -66,7 +66,8 @@ struct BoardScene {
     }
     while (tweened < kTweens) {  // the rest on tile positions
       auto* tile = board->getChildAt(tweened % kTiles);
-      engine.tweens().to(*tile, 1.5, {.y = tile->y() + 5, .ease = Ease::SineInOut, .repeat = -1, .yoyo = true});
+      engine.tweens().to(*tile, 1.5,
+                         {.y = tile->y() + 5, .ease = Ease::SineInOut, .repeat = -1, .yoyo = true});
       ++tweened;
     }
     for (int t = 0; t < kTexts; ++t) {
@@ -93,7 +94,8 @@ void BM_BoardFrame(benchmark::State& state) {
     scene.frame();
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocBefore) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations.load() - allocBefore) / static_cast<double>(frames);
   state.counters["glyphs_rasterised"] = scene.fonts.rasterised - glyphsBefore;
   state.counters["commands"] = static_cast<double>(scene.engine.buildFrame().commands.size());
 }

@@ -137,7 +137,8 @@ void Graphics::drawRect(double x, double y, double w, double h) {
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
   if (eh < 0) eh = ew;
-  const double rx = std::min(std::abs(ew) / 2, std::abs(w) / 2), ry = std::min(std::abs(eh) / 2, std::abs(h) / 2);
+  const double rx = std::min(std::abs(ew) / 2, std::abs(w) / 2),
+               ry = std::min(std::abs(eh) / 2, std::abs(h) / 2);
   if (rx <= 0 || ry <= 0) return drawRect(x, y, w, h);
   // Each corner is one quadratic curve with its control point on the corner.
   const double r = x + w, b = y + h;
@@ -153,7 +154,9 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
   addClosed(c);
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+void Graphics::drawCircle(double x, double y, double radius) {
+  drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
   Contour c;
