@@ -68,6 +68,12 @@ class Tile:
                 self.zones.append((x, y, 16 * s, 10 * s))
                 placed += 1
 
+    def folk(self, n, colour, kind="warrior"):
+        """Little people about their work, placed where the tile has room."""
+        facing = iter([1, -1] * 10)
+        seeds = iter(range(self.seed * 10, self.seed * 10 + 40))
+        self.scatter(n, lambda d, x, y, s: st.figure(d, x, y, 0.95, colour, kind, next(facing), next(seeds)), margin=34)
+
     def pines(self, n, snow=False, ramp=("#4f8f4c", "#24533a", "#12301f")):
         self.scatter(n, lambda d, x, y, s: sc.pine(d, x, y, s * 0.85, ramp=ramp, snow=snow))
 
@@ -149,6 +155,8 @@ def t_base(tier):
         t.add(300, lambda: st.banner(t.d, 230, 300, 0.8, "blue"))
         t.add(240, lambda: icons.runestone(t.d, 110, 240, 50, 24))
         t.zones.append((200, 280, 160, 60))
+    t.folk({1: 2, 2: 3, 3: 4}[tier], "red", "warrior")
+    t.folk(1, "green", "farmer")
     t.pines({1: 9, 2: 7, 3: 5}[tier])
     t.tufts(30)
     return t
@@ -185,6 +193,7 @@ def t_unit(kind, tier):
         for x, y in ((160, 250), (250, 250)):
             t.add(y, lambda x=x, y=y: st.banner(t.d, x, y, 1.1, colour))
         t.zones.append((200, 270, 170, 60))
+    t.folk({1: 3, 2: 4, 3: 5}[tier], colour, "warrior")
     t.pines({1: 8, 2: 6, 3: 4}[tier])
     t.tufts(26)
     return t
@@ -219,6 +228,7 @@ def t_resource(tier):
         t.add(280, lambda: st.hut(t.d, 230, 300, 0.8, door_glow=True), (230, 290, 45, 28))
         t.add(200, lambda: _gold_pile(t.d, 200, 210), (200, 205, 30, 14))
         t.add(200, lambda: _gold_glints(t.d, t.rnd, 12))
+    t.folk({1: 1, 2: 2, 3: 3}[tier], "bronze" if False else "red", "miner")
     t.rocks({1: 9, 2: 8, 3: 6}[tier])
     t.pines({1: 3, 2: 2, 3: 1}[tier], ramp=("#6a8f5c", "#34533a", "#1a301f"))
     return t
@@ -274,6 +284,7 @@ def t_farm(tier):
         x, y = 300 + (k % 3) * 22 - 40, 180 + (k // 3) * 16 + (k % 2) * 6
         t.add(y, lambda x=x, y=y: st.sheep(t.d, x, y, 1.0))
         t.zones.append((x, y, 14, 8))
+    t.folk({1: 1, 2: 2, 3: 3}[tier], "green", "farmer")
     t.pines({1: 5, 2: 3, 3: 2}[tier])
     t.tufts(24)
     return t
