@@ -44,7 +44,7 @@ TEST_F(ScreensTest, DialogsStackCloseThemselvesAndKeepTheTopLayersAbove) {
   EXPECT_EQ(backdrops, (std::vector<double>{1, 0, 0}));
   run(0.6);
   for (int left = 2; left >= 0; --left) {
-    tap(640, 490);
+    tap(640, 470);
     EXPECT_EQ(count("dialog"), left);
   }
 }
@@ -53,7 +53,7 @@ TEST_F(ScreensTest, ADialogIgnoresPressesForItsFirstHalfSecond) {
   startAndPlay();
   main().popups.showFeedbackDialog("#tutorials", "#tutorials_reward", "6");
   settle();
-  tap(640, 490);
+  tap(640, 470);
   EXPECT_EQ(count("dialog"), 1);
   run(0.6);
   tap(100, 100);  // the backdrop closes it too

@@ -91,9 +91,13 @@ void PlayerAvatar::showAvatar(const std::string& name) {
   auto picture = AvatarCollection::getBitmap(name);
   if (!picture) return;
   picture->setName("picture");
-  const double size = holder.child("frame").width();
-  if (picture->width() > 0) picture->setScale(size / picture->width());
-  holder.addChildAt(picture, 0);
+  // The picture sits inside the frame's border, above its dark ground.
+  auto& frame = holder.child("frame");
+  const double border = frame.width() * kAvatarBorder;
+  const double size = frame.width() - 2 * border;
+  if (picture->width() > 0) picture->setScale(size / picture->width() * picture->scaleX());
+  picture->setPosition(frame.x() + border, frame.y() + border);
+  holder.addChildAt(picture, holder.getChildIndex(&frame) + 1);
 }
 
 DailyQuestGfx::DailyQuestGfx() {
