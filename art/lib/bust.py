@@ -114,7 +114,7 @@ def weapon_behind(d, s):
         icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.close()
     elif s.weapon == "bow":
-        icons.bow(d, 26, 92, 124, 8, sw=2.2)
+        icons.bow(d, 26, 92, 124, 8, sw=2.2, arrow=False)
         # quiver at the other shoulder
         d.open("rotate(18 118 120)")
         d.rect(110, 64, 18, 62, rx=6, fill=d.grad("leather", 1, 0), sw=2)
