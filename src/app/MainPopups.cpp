@@ -12,6 +12,7 @@
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/MenuItems/Toast.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
 #include "ui/popups/DebugBar.h"
@@ -268,10 +269,10 @@ void MainPopups::checkSettingsSocial(Event*) {
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
-  // TODO: the toast of the widget kit shows here, named "toaster" (it fades in, stays, fades out
-  // and sends "NULLIFY").
-  (void)text;
-  (void)kind;
+  auto toast = make<Toast>("Toast");
+  toast->setName(std::string(MainScreens::kToaster));
+  toast->init(text, kind);
+  m_.addChild(toast);
 }
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {

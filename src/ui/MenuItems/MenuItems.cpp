@@ -8,7 +8,7 @@
 #include "model/DailyQuest.h"
 #include "model/PlayerLevel.h"
 #include "model/rules/GAMERULES.h"
-#include "ui/Bitmaps/AvatarCollection.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #if __has_include("ui/MenuItems/ProgressMasking.h")
 #include "ui/MenuItems/ProgressMasking.h"
 #define RF_HAVE_MASKING 1
@@ -85,19 +85,7 @@ void PlayerAvatar::setMax() {
 }
 
 void PlayerAvatar::showAvatar(const std::string& name) {
-  auto& holder = child<DisplayObjectContainer>("avatar");
-  if (auto* old = holder.getChildByName("picture")) holder.removeChild(old);
-  // An avatar that is not cached shows nothing.
-  auto picture = AvatarCollection::getBitmap(name);
-  if (!picture) return;
-  picture->setName("picture");
-  // The picture sits inside the frame's border, above its dark ground.
-  auto& frame = holder.child("frame");
-  const double border = frame.width() * kAvatarBorder;
-  const double size = frame.width() - 2 * border;
-  if (picture->width() > 0) picture->setScale(size / picture->width() * picture->scaleX());
-  picture->setPosition(frame.x() + border, frame.y() + border);
-  holder.addChildAt(picture, holder.getChildIndex(&frame) + 1);
+  child<AvatarIcon>("avatar").init(name);
 }
 
 DailyQuestGfx::DailyQuestGfx() {

@@ -75,7 +75,6 @@ class GlobalEvent : public MovieClip {};
 // The player's avatar and level badge.
 class PlayerAvatar : public MovieClip {
  public:
-  static constexpr double kAvatarBorder = 0.045;  // of the frame's width
   void init(const PlayerLevel& level);
   void setMax();
   void showAvatar(const std::string& name);
