@@ -289,6 +289,13 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
 
   std::vector<int> weights;
   for (const auto& m : kMix) weights.push_back(m.weight);
+  // The bodies are made before the clock starts, so that the load measures the server only.
+  constexpr int kBodiesPerWeight = 100;
+  std::vector<std::vector<std::string>> pool(std::size(kMix));
+  std::mt19937 poolRng(99);
+  for (std::size_t k = 0; k < std::size(kMix); ++k)
+    for (int i = 0; i < kMix[k].weight * kBodiesPerWeight; ++i)
+      pool[k].push_back(formEncode(requestFor(kMix[k].action, poolRng() % players, poolRng() % players, ids, poolRng)));
   std::atomic<std::size_t> sent = 0;
   std::mutex merge;
   const auto start = Clock::now();
@@ -302,9 +309,9 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
       std::map<std::string, std::vector<double>> mine;
       std::size_t failed = 0;
       while (Clock::now() < deadline && sent++ < maxRequests) {
-        const char* action = kMix[pick(rng)].action;
-        const FormFields f = requestFor(action, rng() % players, rng() % players, ids, rng);
-        const std::string body = formEncode(f);
+        const int kind = pick(rng);
+        const char* action = kMix[kind].action;
+        const std::string& body = pool[kind][rng() % pool[kind].size()];
         const auto t0 = Clock::now();
         const HttpAnswer a = client.post(kHandlerPath, body);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
