@@ -264,15 +264,30 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// The public ids of a database filled before, read back instead of filling it again.
+std::vector<std::string> idsOf(const std::string& path, std::size_t players) {
+  Storage db(path);
+  std::vector<std::string> ids(players);
+  db.begin(false);
+  for (std::size_t n = 0; n < players; ++n) ids[n] = db.summary(*db.playerByUid(uidOf(n))).publicId;
+  db.commit();
+  return ids;
+}
+
 Result runLoad(const std::string& program, const std::string& dir, std::size_t players, int connections, int idle,
-               double seconds, std::size_t maxRequests) {
+               double seconds, std::size_t maxRequests, bool keep) {
   const std::string db = dir + "/bench-" + std::to_string(players) + ".db";
-  std::filesystem::remove(db);
-  std::printf("seeding %zu players...\n", players);
-  std::fflush(stdout);
-  const auto seedStart = Clock::now();
-  const auto ids = seed(db, players);
-  std::printf("  seeded in %.1f s\n", std::chrono::duration<double>(Clock::now() - seedStart).count());
+  std::vector<std::string> ids;
+  if (keep && std::filesystem::exists(db)) {
+    ids = idsOf(db, players);
+  } else {
+    std::filesystem::remove(db);
+    std::printf("seeding %zu players...\n", players);
+    std::fflush(stdout);
+    const auto seedStart = Clock::now();
+    ids = seed(db, players);
+    std::printf("  seeded in %.1f s\n", std::chrono::duration<double>(Clock::now() - seedStart).count());
+  }
 
   const ServerChild server = startServer(program, db);
   Result out;
@@ -331,9 +346,11 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
   ::kill(server.pid, SIGTERM);
   int status = 0;
   ::waitpid(server.pid, &status, 0);
-  std::filesystem::remove(db);
-  std::filesystem::remove(db + "-wal");
-  std::filesystem::remove(db + "-shm");
+  if (!keep) {
+    std::filesystem::remove(db);
+    std::filesystem::remove(db + "-wal");
+    std::filesystem::remove(db + "-shm");
+  }
   return out;
 }
 
@@ -373,12 +390,14 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", seconds, "length of each run")->check(CLI::Range(1.0, 120.0))->capture_default_str();
   app.add_option("--max-requests", maxRequests, "requests of each run at most")->check(CLI::Range(1, 10000000))
       ->capture_default_str();
+  bool keep = false;
+  app.add_flag("--keep", keep, "keep the filled databases and use them again (the runs change them)");
   CLI11_PARSE(app, argc, argv);
 
   ::signal(SIGPIPE, SIG_IGN);
   Result base;
-  if (small > 0) base = runLoad(program, dir, small, connections, idle, seconds, maxRequests);
-  const Result main = runLoad(program, dir, players, connections, idle, seconds, maxRequests);
+  if (small > 0) base = runLoad(program, dir, small, connections, idle, seconds, maxRequests, keep);
+  const Result main = runLoad(program, dir, players, connections, idle, seconds, maxRequests, keep);
   if (small > 0) report(("with " + std::to_string(small) + " players").c_str(), base);
   report(("with " + std::to_string(players) + " players").c_str(), main);
   if (small > 0) {

@@ -109,7 +109,9 @@ void bindCell(SQLite::Statement& q, int index, const Cell& cell) {
 }  // namespace
 
 Storage::Storage(const std::string& path)
-    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    // Each connection is used by one thread at a time, so SQLite need not lock around each call.
+    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                       SQLite::OPEN_NOMUTEX)) {
   db_->setBusyTimeout(10000);
   db_->exec("PRAGMA journal_mode = WAL");
   // Every commit reaches the disk before the server answers the requests in it.
