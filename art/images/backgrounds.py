@@ -36,18 +36,22 @@ def title(lit):
         d.path(bolt, fill="#ffffff", stroke="none", sw=0, extra=f' filter="{d.glow("#bfe4ff", 10, 2.4)}"')
         d.path("M818 146 770 200 800 196 756 250", stroke="#eaf6ff", sw=3, extra=f' filter="{d.glow("#bfe4ff", 5)}"')
     else:
-        d.circle(330, 150, 34, fill="#f4f0d8", stroke="none", sw=0, extra=f' filter="{d.glow("#f4f0d8", 14, 1.2)}" opacity=".85"')
-        sc.cloud(d, 360, 168, 0.9, colour="#2c4358", shade="#15263a", seed=31, outline=False)
+        d.circle(250, 250, 30, fill="#f4f0d8", stroke="none", sw=0, extra=f' filter="{d.glow("#f4f0d8", 14, 1.2)}" opacity=".9"')
+        d.circle(240, 244, 6, fill="#d8d4bc", stroke="none", sw=0)
+        d.circle(258, 258, 4, fill="#d8d4bc", stroke="none", sw=0)
     # three planes of mountains with haze between
-    sc.mountains(d, -20, W + 20, 400, 170, L("#3a5870", .9), 11, snow=L("#c8d8e4", .9), step=90, outline=False)
+    sc.mountains(d, -20, W + 20, 400, 170, L("#3a5870", .9), 11, snow=L("#c8d8e4", .9), step=90, outline=False, light=L("#4e7088", .9))
     sc.haze(d, 0, 330, W, 120, L("#5d8aa0", .9), 0.6)
     sc.mountains(d, -20, W + 20, 450, 150, L("#24404f", .7), 12, snow=L("#9fb8c8", .7), step=80, light=L("#38606f", .7))
     sc.haze(d, 0, 410, W, 80, L("#4a7688", .7), 0.5)
     # water
     sc.water(d, 0, 468, W, H, L("#2b5a6c", .55), L("#0e2532", .55), seed=3, waves=90, wave_colour=L("#9fd0e0", .55), wave_opacity=0.4)
     # the moon's or the flash's track on the water
-    d.rect(300 if not lit else 760, 470, 90, 250, fill=d.vgrad([(0, "#fff", 0.35), (1, "#fff", 0)]), stroke="none", sw=0,
-           extra=f' filter="{d.blur(10)}"')
+    tx = 250 if not lit else 800
+    for k in range(14):  # the moon's or the flash's glitter on the water
+        y = 478 + k * 16
+        w = 30 + k * 6
+        d.path(f"M{tx - w / 2:.1f} {y}q{w / 4:.1f} -4 {w / 2:.1f} 0t{w / 2:.1f} 0", stroke="#fff8e0", sw=2.2, extra=f' opacity="{0.75 - k * 0.045:.2f}"')
     # right cliff with the hall
     d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=L("#2a2a26", .25), sw=2.6)
     d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=d.vgrad([(0, L("#4a4a40", .25)), (1, L("#1a1a16", .25))]), stroke="none", sw=0, extra=' opacity=".8"')
@@ -148,6 +152,11 @@ def battle():
     sc.haze(d, 0, 330, W, 90, "#f0a070", 0.5)
     sc.mountains(d, -20, W + 20, 420, 90, "#4a3448", 22, step=70, light="#6a4a5a")
     sc.water(d, 0, 410, W, 520, "#c88060", "#4a3a50", seed=5, waves=50, wave_colour="#ffd8a0", wave_opacity=0.5)
+    for k in range(12):  # the sun's track on the water
+        y = 416 + k * 8
+        d.path(f"M{640 - 30 - k * 6} {y}h{60 + k * 12}", stroke="#ffe0a0", sw=2.4, extra=f' opacity="{0.7 - k * 0.05:.2f}"')
+    for x in (250, 1030):
+        d.ellipse(x, 480, 110, 10, fill="#000", stroke="none", sw=0, extra=f' opacity=".25" filter="{d.blur(4)}"')
     sc.longship(d, 250, 470, 0.8, sail=("#e8dcc0", "#2f6aa3"), oars=False)
     sc.longship(d, 1030, 476, 0.8, sail=("#e8dcc0", "#a5302a"), oars=False)
     # shingle beach in three bands, nearest darkest
@@ -155,6 +164,17 @@ def battle():
     d.path("M-10 720V600Q400 560 800 600T1290 590V720Z", fill=d.vgrad([(0, "#5a4c40"), (1, "#2a221c")]), sw=2.6)
     for i in range(40):
         sc.rock(d, rnd.uniform(0, W), rnd.uniform(520, 700), rnd.uniform(0.4, 1.2), seed=i, ramp="stone")
+    # spears and shields left in the shingle, tufts of beach grass
+    for (x, y, c, a) in ((420, 560, "red", -8), (860, 566, "blue", 10), (560, 660, "green", 4)):
+        d.open(f"rotate({a} {x} {y})")
+        d.line([(x, y), (x, y - 110)], stroke=INK, sw=5)
+        d.line([(x, y), (x, y - 110)], stroke=RAMPS["wood"][1], sw=3)
+        d.poly([(x - 6, y - 108), (x, y - 130), (x + 6, y - 108)], fill=d.grad("iron"), sw=1.8)
+        d.close()
+        icons.shield_round(d, x + 26, y - 18, 22, c, pattern=1)
+    for k in range(14):
+        x, y = rnd.uniform(0, W), rnd.uniform(500, 560)
+        tuft(d, x, y, "#8a8a4a", "#b8b870", rnd, 1.3)
     # banners on poles at both ends
     for x, c in ((90, "blue"), (1190, "red")):
         d.rect(x - 4, 360, 8, 240, fill=d.grad("wood", 1, 0), sw=2)
@@ -179,12 +199,16 @@ def preparation():
     d.rect(0, 96, W, 24, fill=d.grad("oak", 0, 1), sw=2.4)
     icons.knot_band(d, 0, 108, W, period=40, amp=6, ramp="gold", sw=2.6)
     # shields and weapons on the wall
-    for i, x in enumerate(range(120, 1200, 160)):
-        icons.shield_round(d, x, 240, 44, ("blue", "red", "green")[i % 3], boss="gold", pattern=i % 3)
-        if i % 2:
-            icons.axe(d, x - 60, 330, 110, 20)
-        else:
-            icons.sword(d, x + 70, 350, 120, -15)
+    for x, c in ((330, "blue"), (640, "red"), (950, "green")):  # tapestries of the three tribes
+        d.path(f"M{x - 50} 124H{x + 50}V420L{x} 392 {x - 50} 420Z", fill=d.grad(c, 0.3, 1), sw=2.6)
+        d.path(f"M{x - 50} 124H{x + 50}V420L{x} 392 {x - 50} 420Z", fill="#fff", stroke="none", sw=0, extra=f' opacity=".15" filter="{d.grain("paper", 3)}"')
+        icons.knot_band(d, x - 44, 150, x + 44, period=22, amp=5, ramp="gold", sw=2)
+        icons.knot_band(d, x - 44, 370, x + 44, period=22, amp=5, ramp="gold", sw=2)
+        d.rect(x - 60, 118, 120, 10, rx=4, fill=d.grad("wood", 0.3, 1), sw=2)
+    for i, x in enumerate((180, 485, 795, 1100)):
+        icons.sword(d, x - 56, 330, 140, 40)
+        icons.axe(d, x + 56, 334, 128, -40)
+        icons.shield_round(d, x, 250, 46, ("blue", "red", "green", "blue")[i], boss="gold", pattern=i % 3)
     # pillars
     for x in (60, 1220):
         d.rect(x - 40, 60, 80, 660, fill=d.grad("wood", 1, 0), sw=3, extra=f' filter="{d.grain("wood", 3)}"')
@@ -196,6 +220,14 @@ def preparation():
     for x in range(-400, 1700, 120):
         d.line([(640 + (x - 640) * 0.3, 500), (x, 720)], stroke="#2a180c", sw=2)
     d.ellipse(640, 600, 300, 70, fill="#ffb040", stroke="none", sw=0, extra=f' opacity=".35" filter="{d.blur(30)}"')
+    for x0, x1, y in ((60, 340, 640), (940, 1220, 640)):  # benches with horns and bowls
+        d.rect(x0, y - 14, x1 - x0, 22, rx=4, fill=d.grad("wood", 0.3, 1), sw=2.4)
+        for lx in (x0 + 20, x1 - 30):
+            d.rect(lx, y + 8, 10, 60, fill=RAMPS["wood"][2], sw=2)
+        for k in range(3):
+            hx = x0 + 50 + k * 90
+            d.path(f"M{hx} {y - 14}C{hx - 4} {y - 40} {hx + 14} {y - 50} {hx + 26} {y - 46}L{hx + 22} {y - 40}C{hx + 12} {y - 42} {hx + 8} {y - 30} {hx + 10} {y - 14}Z", fill=d.grad(("#fff8e4", "#e6cc98", "#9a7a48"), 0.3, 1), sw=2)
+            d.ellipse(hx + 50, y - 16, 16, 6, fill=d.grad("wood"), sw=1.8)
     d.path("M420 610Q640 570 860 610L840 640Q640 670 440 640Z", fill=d.grad("stone", 0, 1), sw=2.6)
     fire(d, 640, 612, 380, 120, seed=2)
     d.rect(0, 0, W, H, fill=d.radial([(0.0, "#ffb040", 0.25), (0.6, "#ffb040", 0)], cy=0.8, r=0.6), stroke="none", sw=0)
@@ -234,6 +266,25 @@ def empire():
     d.rect(60, 40, 1160, 640, rx=6, fill="#e4d0a0", stroke="none", sw=0, extra=f' filter="{d.grain("paper", 8)}"')
     d.close()
     d.rect(60, 40, 1160, 640, rx=6, fill=d.radial([(0.5, "#000", 0), (1, "#6a4a20", 0.45)], r=0.75), stroke="none", sw=0)
+    # three islands drawn in ink, one a board, with hex marks and a rune each
+    for (cx, cy, r, colour) in ((330, 330, 150, "#7a9a4a"), (650, 260, 130, "#b07a3a"), (950, 360, 140, "#9ab0c0")):
+        rnd = random.Random(cx)
+        p = [(cx + r * math.cos(a) * rnd.uniform(0.7, 1.1), cy + r * 0.7 * math.sin(a) * rnd.uniform(0.7, 1.1)) for a in [k * math.pi / 6 for k in range(12)]]
+        from svg import smooth_closed
+        d.path(smooth_closed(p), fill=colour, stroke="none", sw=0, extra=' opacity=".35"')
+        d.path(smooth_closed(p), stroke="#5a3a22", sw=2.6)
+        d.path(smooth_closed([(cx + (x - cx) * 1.1, cy + (y - cy) * 1.1) for x, y in p]), stroke="#5a3a22", sw=1.2, extra=' opacity=".5" stroke-dasharray="6 6"')
+        for _ in range(6):
+            hx, hy = cx + rnd.uniform(-r * 0.5, r * 0.5), cy + rnd.uniform(-r * 0.3, r * 0.3)
+            from svg import hexagon
+            d.poly(hexagon(hx, hy, 26, 22), stroke="#5a3a22", sw=1.4, extra=' opacity=".6"')
+        for k in range(3):  # little mountains
+            mx, my = cx - 40 + k * 36, cy - r * 0.3
+            d.path(f"M{mx - 14} {my}L{mx} {my - 20} {mx + 14} {my}", stroke="#5a3a22", sw=2)
+    for (sx, sy, flip) in ((500, 520, 1), (820, 150, -1)):  # ships sketched on the chart
+        d.open(f"translate({sx} {sy}) scale({0.35 * flip} 0.35)")
+        sc.longship(d, 0, 0, 1.0, sail=("#e8dcc0", "#a5302a"), oars=False)
+        d.close()
     # sea swirls and a compass rose
     rnd = random.Random(5)
     for _ in range(40):
@@ -250,6 +301,13 @@ def empire():
     d.path("M150 600c20 -30 40 -30 60 0s40 30 60 0 40 -30 60 0", stroke=INK, sw=10)
     d.path("M150 600c20 -30 40 -30 60 0s40 30 60 0 40 -30 60 0", stroke="#2b6a7c", sw=6)
     d.circle(146, 600, 9, fill="#2b6a7c", sw=2)
+    # a lamp's warm light from the upper left, and pins and coins on the chart's corners
+    d.rect(0, 0, W, H, fill=d.radial([(0, "#ffd080", 0.3), (0.7, "#ffd080", 0)], cx=0.2, cy=0.15, r=0.8), stroke="none", sw=0)
+    for (px, py, c) in ((80, 60, "red"), (1200, 60, "blue"), (80, 660, "green"), (1200, 660, "red")):
+        d.circle(px + 2, py + 3, 9, fill="#000", stroke="none", sw=0, extra=' opacity=".4"')
+        d.circle(px, py, 9, fill=d.grad(c, 0.5, 1), sw=2)
+    for k, (cx, cy) in enumerate(((1180, 520), (1200, 540), (1165, 548))):
+        icons.coin(d, cx, cy, 16)
     sc.vignette(d, W, H, 0.6)
     return d
 

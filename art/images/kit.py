@@ -240,14 +240,14 @@ def icon_doc(draw, size=64, plate=False):
     d = Doc(size, size)
     d.open(f"scale({f(size / 100)})")
     if plate:
-        icons.plate(d)
+        icons.plate(d, r=48)
     draw(d)
     d.close()
     return d
 
 
 # ----- menu icons: each on its plate, drawn in the central 60 of the 100 box
-def _scaled(d, draw, s=0.62):
+def _scaled(d, draw, s=0.72):
     d.open(f"translate({f(50 - 50 * s)} {f(50 - 50 * s)}) scale({f(s)})")
     draw(d)
     d.close()

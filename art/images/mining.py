@@ -103,17 +103,17 @@ def background():
     d = Doc(W, H)
     d.rect(0, 0, W, H, fill=d.vgrad([(0, "#1a1410"), (0.5, "#3a2c20"), (1, "#1a120c")]), stroke="none", sw=0)
     rnd = random.Random(7)
-    # rock walls in layers, lit by lanterns
-    for layer, (colour, depth) in enumerate((("#4a3e32", 0), ("#3a3026", 1), ("#2a2018", 2))):
+    # the rock walls: boulders piled on both sides, lit on their upper left, darker far back
+    for layer, (tone, reach) in enumerate(((("#5e5246", "#3e352c", "#1e1914"), 420), (("#74665a", "#4e4438", "#2a221a"), 330), (("#8a7a66", "#5e5040", "#34291e"), 230))):
         for side in (-1, 1):
-            x0 = 0 if side < 0 else W
-            pts_ = [(x0, 0)]
-            for k in range(9):
-                y = k * 90
-                pts_.append((x0 - side * (380 - layer * 90 + rnd.uniform(-40, 40)), y))
-            pts_.append((x0, H))
-            d.poly(pts_, fill=colour, sw=2.6)
-    d.rect(0, 0, W, H, fill="#fff", stroke="none", sw=0, extra=f' opacity=".12" filter="{d.grain("stone", 4)}"')
+            for k in range(8):
+                y = k * 100 + rnd.uniform(-20, 20)
+                w = rnd.uniform(140, 220) * (1 + layer * 0.1)
+                x = (reach - w * 0.4 + rnd.uniform(-30, 30)) if side < 0 else (W - reach + w * 0.4 + rnd.uniform(-30, 30))
+                p = [(x + w / 2 * math.cos(a) * rnd.uniform(0.8, 1.1), y + w * 0.38 * math.sin(a) * rnd.uniform(0.8, 1.1)) for a in [t * math.pi / 4 for t in range(8)]]
+                d.path(smooth_closed(p), fill=d.grad(tone, 0.8, 1), sw=2.6)
+                d.path(smooth_closed([(x + (px - x) * 0.6 - w * 0.08, y + (py - y) * 0.5 - w * 0.08) for px, py in p]), fill=tone[0], stroke="none", sw=0, extra=' opacity=".35"')
+    d.rect(0, 0, W, H, fill="#fff", stroke="none", sw=0, extra=f' opacity=".1" filter="{d.grain("stone", 9)}"')
     # timber frames receding down the shaft
     for k, s in enumerate((1.0, 0.8, 0.62)):
         w, h = 760 * s, 700 * s

@@ -68,6 +68,12 @@ class Tile:
                 self.zones.append((x, y, 16 * s, 10 * s))
                 placed += 1
 
+    def folk(self, n, colour, kind="warrior"):
+        """Little people about their work, placed where the tile has room."""
+        facing = iter([1, -1] * 10)
+        seeds = iter(range(self.seed * 10, self.seed * 10 + 40))
+        self.scatter(n, lambda d, x, y, s: st.figure(d, x, y, 0.95, colour, kind, next(facing), next(seeds)), margin=34)
+
     def pines(self, n, snow=False, ramp=("#4f8f4c", "#24533a", "#12301f")):
         self.scatter(n, lambda d, x, y, s: sc.pine(d, x, y, s * 0.85, ramp=ramp, snow=snow))
 
@@ -149,6 +155,8 @@ def t_base(tier):
         t.add(300, lambda: st.banner(t.d, 230, 300, 0.8, "blue"))
         t.add(240, lambda: icons.runestone(t.d, 110, 240, 50, 24))
         t.zones.append((200, 280, 160, 60))
+    t.folk({1: 2, 2: 3, 3: 4}[tier], "red", "warrior")
+    t.folk(1, "green", "farmer")
     t.pines({1: 9, 2: 7, 3: 5}[tier])
     t.tufts(30)
     return t
@@ -185,6 +193,7 @@ def t_unit(kind, tier):
         for x, y in ((160, 250), (250, 250)):
             t.add(y, lambda x=x, y=y: st.banner(t.d, x, y, 1.1, colour))
         t.zones.append((200, 270, 170, 60))
+    t.folk({1: 3, 2: 4, 3: 5}[tier], colour, "warrior")
     t.pines({1: 8, 2: 6, 3: 4}[tier])
     t.tufts(26)
     return t
@@ -200,10 +209,12 @@ def _campfire(d, x, y):
 def t_resource(tier):
     t = Tile("rock", 40 + tier)
     t.path([(400, 173), (300, 200), (210, 190)], 30)
-    if tier == 1:
-        t.add(170, lambda: sc.rock(t.d, 200, 170, 2.6, seed=4, moss=True), (200, 150, 70, 40))
-        t.add(230, lambda: st.cart(t.d, 270, 230, 1.0, "stone"), (270, 225, 30, 14))
-        t.add(200, lambda: icons.axe(t.d, 150, 214, 40, -30))
+    if tier == 1:  # a quarry: cut crags, a stack of dressed stone, a cart and the pick
+        t.add(150, lambda: _crag(t.d, 180, 150, 1.3), (180, 120, 90, 50))
+        t.add(160, lambda: _crag(t.d, 270, 140, 0.8), (270, 120, 50, 30))
+        t.add(230, lambda: st.cart(t.d, 280, 236, 1.1, "stone"), (280, 230, 30, 14))
+        t.add(240, lambda: _stone_stack(t.d, 150, 246), (150, 240, 30, 16))
+        t.add(220, lambda: _gold_glints(t.d, t.rnd, 3))
     elif tier == 2:
         t.add(170, lambda: st.mine_entrance(t.d, 190, 170, 1.0), (190, 140, 80, 50))
         t.add(230, lambda: st.cart(t.d, 270, 228, 1.1, "gold"), (270, 225, 30, 14))
@@ -217,9 +228,28 @@ def t_resource(tier):
         t.add(280, lambda: st.hut(t.d, 230, 300, 0.8, door_glow=True), (230, 290, 45, 28))
         t.add(200, lambda: _gold_pile(t.d, 200, 210), (200, 205, 30, 14))
         t.add(200, lambda: _gold_glints(t.d, t.rnd, 12))
+    t.folk({1: 1, 2: 2, 3: 3}[tier], "bronze" if False else "red", "miner")
     t.rocks({1: 9, 2: 8, 3: 6}[tier])
     t.pines({1: 3, 2: 2, 3: 1}[tier], ramp=("#6a8f5c", "#34533a", "#1a301f"))
     return t
+
+
+def _crag(d, x, y, s):
+    """A rock face cut in steps, lit on its upper left planes."""
+    d.open(f"translate({f(x)} {f(y)}) scale({f(s)})")
+    d.ellipse(10, 4, 64, 12, fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
+    d.path("M-60 4L-52 -30 -30 -52 0 -60 30 -48 52 -26 60 4Z", fill=RAMPS["stone"][1], sw=2.4)
+    d.path("M-52 -30 -30 -52 0 -60 -6 -36 -30 -20Z", fill=RAMPS["stone"][0], sw=1.6)
+    d.path("M0 -60 30 -48 52 -26 24 -20 -6 -36Z", fill="#a8b0b6", sw=1.6)
+    d.path("M-30 -20 -6 -36 24 -20 20 4H-34Z", fill=RAMPS["stone"][2], sw=1.6)
+    d.path("M-20 -10h30M-24 -2h40", stroke="#3a424a", sw=1.4)
+    d.close()
+
+
+def _stone_stack(d, x, y):
+    for k, (dx, dy) in enumerate(((-14, 0), (6, 0), (-4, -12))):
+        d.path(f"M{x + dx - 10} {y + dy}l10 4 10 -4 -10 -4Z", fill=RAMPS["stone"][0], sw=1.4)
+        d.path(f"M{x + dx - 10} {y + dy}v-8l10 -4 10 4v8l-10 4Z", fill=d.grad("stone", 1, 0.3), sw=1.4)
 
 
 def _gold_glints(d, rnd, n):
@@ -254,6 +284,7 @@ def t_farm(tier):
         x, y = 300 + (k % 3) * 22 - 40, 180 + (k // 3) * 16 + (k % 2) * 6
         t.add(y, lambda x=x, y=y: st.sheep(t.d, x, y, 1.0))
         t.zones.append((x, y, 14, 8))
+    t.folk({1: 1, 2: 2, 3: 3}[tier], "green", "farmer")
     t.pines({1: 5, 2: 3, 3: 2}[tier])
     t.tufts(24)
     return t

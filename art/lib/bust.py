@@ -38,6 +38,7 @@ class Spec:
         self.scar = False
         self.paint = False
         self.eyepatch = False
+        self.turn = 0  # -1 or 1: the head turned a little to the viewer's left or right
         self.__dict__.update(kw)
 
 
@@ -89,6 +90,7 @@ def spec_for(kind, female, tier, seed):
         s.expression = "smirk"
         s.beard = "none" if female else "short"
     s.scar = (not female) and rnd.random() < 0.35
+    s.turn = rnd.choice((-1, 1, 0, -1, 1))
     return s
 
 
@@ -105,14 +107,14 @@ def weapon_behind(d, s):
     if s.weapon == "sword":
         icons.sword(d, 100, 176, 140, 14, ramp=metal, hilt=hilt, sw=2.2)
     elif s.weapon == "axe":
-        icons.axe(d, 106, 176, 128, 4, ramp=metal, sw=2.2, haft="wood")
+        icons.axe(d, 100, 176, 126, -2, ramp=metal, sw=2.2, haft="wood")
     elif s.weapon == "twin_axes":
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        icons.axe(d, 106, 176, 122, 6, ramp=metal, sw=2.2)
+        icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.close()
     elif s.weapon == "bow":
-        icons.bow(d, 26, 92, 124, 8, sw=2.2)
+        icons.bow(d, 26, 92, 124, 8, sw=2.2, arrow=False)
         # quiver at the other shoulder
         d.open("rotate(18 118 120)")
         d.rect(110, 64, 18, 62, rx=6, fill=d.grad("leather", 1, 0), sw=2)
@@ -153,6 +155,14 @@ def body(d, s):
                 d.rect(x - 10, 150, 20, 22, rx=4, fill=d.grad("iron" if s.tier == 2 else "gold", 1, 0.5), sw=2)
         if s.paint:
             d.path("M50 136l10 10M48 146l10 10M100 136l-10 10M102 146l-10 10", stroke=RAMPS["blue"][1], sw=3)
+        if s.tier == 3:  # a necklace of bear claws on a thong
+            d.path("M50 126Q75 146 100 126", stroke=INK, sw=3.4)
+            d.path("M50 126Q75 146 100 126", stroke=RAMPS["leather"][1], sw=1.8)
+            for k in range(7):
+                t = (k + 0.5) / 7
+                x = 50 + 50 * t
+                y = 126 + 4 * 20 * t * (1 - t)
+                d.path(f"M{f(x - 3)} {f(y)}Q{f(x)} {f(y + 14)} {f(x + 4)} {f(y + 12)}Q{f(x + 2)} {f(y + 6)} {f(x + 3)} {f(y)}Z", fill=WHITE, sw=1.2)
         return
     d.path(shoulders, fill=d.grad((light, base, shade), 1, 0.5), sw=sw)
     d.path("M58 120Q75 134 92 120L88 134Q75 142 62 134Z", fill=shade, sw=1.6)
@@ -230,7 +240,9 @@ def face(d, s):
     jaw = "M51 66C49 92 56 112 75 118 94 112 101 92 99 66Z" if not s.female else "M53 66C51 90 58 108 75 114 92 108 99 90 97 66Z"
     # ears
     for side in (-1, 1):
-        x = CX + side * 25
+        if side == s.turn:  # turned away from the viewer on this side
+            continue
+        x = CX + side * 25 - s.turn * 2
         d.ellipse(x, 84, 6, 9, fill=tone[1], sw=2)
     d.path(jaw, fill=d.grad(tone, 1, 0.3), sw=2.2)
     # the shaded side and a cheek light
@@ -444,11 +456,11 @@ def hands(d, s):
     if s.weapon == "sword":
         fist(d, s, 112, 134, 14)
     elif s.weapon == "axe":
-        fist(d, s, 109, 136, 4)
+        fist(d, s, 101, 136, -2)
     elif s.weapon == "twin_axes":
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.open(f"translate({CX * 2} 0) scale(-1 1)")
-        fist(d, s, 109, 140, 6)
+        fist(d, s, 103, 140, 0)
         d.close()
     elif s.weapon == "staff":
         fist(d, s, 24, 132, 0)
@@ -472,10 +484,18 @@ def bust(d, s):
         pelt_drape(d, s)
     neck(d, s)
     face(d, s)
+    # a turned head: the features move toward the turn and close up, as a face seen from the side does
+    t = s.turn
+    d.open(f"translate({f(CX + t * 6)} 0) scale(.9 1) translate({-CX} 0)")
     eyes(d, s)
     if s.helmet != "hood":
         nose_mouth(d, s)
+    d.close()
+    d.open(f"translate({f(CX + t * 3)} 0) scale(.96 1) translate({-CX} 0)")
     beard(d, s) if s.helmet != "hood" else None
+    d.close()
+    d.open(f"translate({f(t * 2)} 0)")
     front_hair(d, s)
     headgear(d, s)
+    d.close()
     hands(d, s)

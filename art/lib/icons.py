@@ -55,21 +55,20 @@ def crystal_icon(d):
 
 
 def war_horn(d):
-    """Invasion points: the horn that calls the war band."""
-    d.contact_shadow(50, 88, 36, 6)
-    body = "M14 30C30 28 58 40 72 58C78 66 82 74 84 80L70 88C66 78 60 70 52 64C40 54 26 48 12 48Z"
-    d.path(body, fill=d.grad(("#fff6dc", "#e9d3a4", "#a88a5a"), 0.3, 1), sw=2.6)
-    for t in (0.35, 0.6):
-        x = 14 + t * 62
-        d.path(f"M{f(x - 2)} {f(30 + t * 24 - 2)}Q{f(x + 4)} {f(46 + t * 16)} {f(x - 8)} {f(48 + t * 30)}", stroke="#a88a5a", sw=1.4)
-    d.path("M62 52L80 84", stroke="none", sw=0)
-    d.path("M64 60 76 52 92 78 78 86Z", fill=d.grad("gold"), sw=2.4)
-    d.path("M10 28Q4 38 10 50L16 48Q12 38 16 30Z", fill=d.grad("gold"), sw=2.2)
-    d.path("M34 38Q36 46 30 52", stroke=RAMPS["bronze"][2], sw=1.6)
-    d.path("M20 36Q36 34 52 44", stroke="#fff", sw=2.2, extra=' opacity=".7"')
-    # strap
-    d.path("M22 46Q40 72 70 76", stroke=INK, sw=6)
-    d.path("M22 46Q40 72 70 76", stroke=RAMPS["leather"][1], sw=3.4)
+    """Invasion points: the war horn that calls the band, bound in gold, on its strap."""
+    d.contact_shadow(52, 88, 38, 6)
+    strap = "M18 40Q28 80 74 80"
+    d.path(strap, stroke=INK, sw=7)
+    d.path(strap, stroke=RAMPS["leather"][1], sw=4)
+    horn = "M8 22C30 12 62 22 78 44C86 56 90 68 90 80L72 82C72 72 68 62 62 54C50 40 30 36 12 40Z"
+    d.path(horn, fill=d.grad(("#fff8e4", "#e6cc98", "#9a7a48"), 0.2, 1), sw=2.8)
+    d.path("M14 26C32 20 56 26 70 42", stroke="#fff", sw=3, extra=' opacity=".75"')
+    for (x0, y0, x1, y1) in ((38, 14, 34, 38), (62, 30, 54, 52)):  # gold bands round the horn
+        d.path(f"M{x0} {y0}Q{(x0 + x1) / 2 + 5} {(y0 + y1) / 2} {x1} {y1}", stroke=INK, sw=10, extra=' stroke-linecap="butt"')
+        d.path(f"M{x0} {y0}Q{(x0 + x1) / 2 + 5} {(y0 + y1) / 2} {x1} {y1}", stroke=d.grad("gold", 1, 1), sw=6.5, extra=' stroke-linecap="butt"')
+    d.path("M70 82C70 76 74 72 80 70 88 70 94 74 94 80 90 86 76 88 70 82Z", fill=d.grad("gold", 0.5, 1), sw=2.4)  # the bell
+    d.ellipse(82, 80, 8, 4, fill=RAMPS["gold"][2], sw=1.6)
+    d.path("M4 20Q2 30 8 40L14 38Q10 30 12 22Z", fill=d.grad("gold"), sw=2.2)  # mouthpiece
 
 
 def runestone(d, cx=50, base_y=88, h=76, w=40, glow=True, ramp="stone"):
@@ -90,7 +89,7 @@ def runestone(d, cx=50, base_y=88, h=76, w=40, glow=True, ramp="stone"):
 
 
 def mastery_icon(d):
-    runestone(d, 50, 90, 80, 46)
+    runestone(d, 50, 92, 84, 54, ramp=("#b8c4cc", "#6d7a84", "#343e46"))
 
 
 def food_icon(d):
@@ -136,7 +135,7 @@ def axe(d, x, y, length, angle, ramp="iron", sw=2.2, haft="wood"):
     d.close()
 
 
-def bow(d, x, y, size, angle, sw=2.2):
+def bow(d, x, y, size, angle, sw=2.2, arrow=True):
     d.open(f"translate({f(x)} {f(y)}) rotate({f(angle)})")
     s = size
     d.path(f"M{f(-s * 0.05)} {f(-s / 2)}Q{f(s * 0.55)} 0 {f(-s * 0.05)} {f(s / 2)}", stroke=INK, sw=sw * 3.2)
@@ -144,7 +143,9 @@ def bow(d, x, y, size, angle, sw=2.2):
     d.path(f"M{f(-s * 0.03)} {f(-s / 2 + 4)}Q{f(s * 0.48)} {f(-s * 0.1)} {f(s * 0.22)} {f(-s * 0.1)}", stroke=RAMPS["wood"][0], sw=sw * 0.6)
     d.line([(-s * 0.05, -s / 2), (-s * 0.05, s / 2)], stroke="#f4ead0", sw=sw * 0.6)
     d.rect(s * 0.16, -s * 0.07, s * 0.1, s * 0.14, rx=2, fill=RAMPS["leather"][1], sw=sw * 0.7)
-    # arrow
+    if not arrow:
+        d.close()
+        return
     d.line([(-s * 0.3, 0), (s * 0.5, 0)], stroke=INK, sw=sw * 2)
     d.line([(-s * 0.3, 0), (s * 0.5, 0)], stroke=RAMPS["wood"][0], sw=sw * 0.8)
     d.poly([(s * 0.5, -s * 0.06), (s * 0.64, 0), (s * 0.5, s * 0.06)], fill=d.grad("iron"), sw=sw * 0.7)
@@ -245,7 +246,9 @@ def skull(d, cx, cy, s):
 
 
 def trophy(d, ramp):
-    light, base, shade = RAMPS[ramp]
+    if ramp == "wood":  # the wooden cup: carved, grained and without a shine
+        ramp = ("#b08050", "#7a4e28", "#3e2410")
+    light, base, shade = RAMPS[ramp] if isinstance(ramp, str) else ramp
     d.contact_shadow(50, 92, 30, 5)
     d.path("M38 78H62L66 90H34Z", fill=d.grad("oak", 0.5, 1) if ramp != "wood" else d.grad("oak", 0.5, 1), sw=2.2)
     d.rect(44, 64, 12, 16, fill=d.grad(ramp, 1, 0), sw=2)
@@ -254,7 +257,12 @@ def trophy(d, ramp):
         d.path(f"M{f(50 + side * 22)} {f(22)}C{f(50 + side * 40)} 20 {f(50 + side * 40)} 48 {f(50 + side * 16)} 52", stroke=base, sw=4)
     d.path("M24 14H76C76 44 66 64 50 66C34 64 24 44 24 14Z", fill=d.grad(ramp, 0.7, 1), sw=2.6)
     d.ellipse(50, 14, 26, 5, fill=shade, sw=2)
-    d.path("M32 20C32 36 36 48 44 56", stroke="#fff", sw=3, extra=' opacity=".7"')
+    if isinstance(ramp, tuple):
+        d.path("M24 14H76C76 44 66 64 50 66C34 64 24 44 24 14Z", fill="#fff", stroke="none", sw=0, extra=f' opacity=".3" filter="{d.grain("wood", 2)}"')
+        for y in (26, 40):
+            d.path(f"M{28 + (y - 14) * 0.2} {y}Q50 {y + 6} {72 - (y - 14) * 0.2} {y}", stroke=shade, sw=1.6)
+    else:
+        d.path("M32 20C32 36 36 48 44 56", stroke="#fff", sw=3, extra=' opacity=".7"')
     d.poly(star(50, 36, 11, 4.6), fill=light, sw=1.6)
 
 

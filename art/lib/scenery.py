@@ -26,10 +26,13 @@ def ridge_path(x0, x1, base, amp, seed, step=40, peaks=0.5, bottom=None):
 def mountains(d, x0, x1, base, amp, colour, seed, snow=None, step=60, outline=True, light=None, bottom=None):
     path, p = ridge_path(x0, x1, base, amp, seed, step, bottom=bottom)
     d.path(path, fill=colour, stroke=INK if outline else "none", sw=2.2 if outline else 0)
-    if light:  # the lit flanks facing the upper left
-        for (ax, ay), (bx, by) in zip(p, p[1:]):
-            if by > ay + 8:  # a slope going down to the right is lit
-                d.poly([(ax, ay), (bx, by), (ax + (bx - ax) * 0.4, by + 30)], fill=light, stroke="none", sw=0, extra=' opacity=".55"')
+    if light:  # each peak's left flank faces the light
+        for i in range(1, len(p) - 1):
+            (ax, ay), (px, py), (cx, cy) = p[i - 1], p[i], p[i + 1]
+            if py < ay and py < cy:
+                foot = (px + (cx - px) * 0.25, max(ay, cy) + 10)
+                d.poly([(px, py), (ax, ay), foot], fill=light, stroke="none", sw=0, extra=' opacity=".5"')
+                d.line([(px, py), foot], stroke=INK, sw=1.2, extra=' opacity=".35"')
     if snow:
         for (ax, ay), (bx, by), (cx, cy) in zip(p, p[1:], p[2:]):
             if by < ay - amp * 0.3 and by < cy - amp * 0.3:

@@ -127,14 +127,21 @@ def haystack(d, x, y, s=1.0):
 
 
 def mine_entrance(d, x, y, s=1.0, glow=True):
+    """A rocky knoll with a timbered adit cut into it, faceted and lit from the upper left."""
     d.open(f"translate({f(x)} {f(y)}) scale({f(s)})")
-    d.path("M-60 4C-66 -30 -40 -66 0 -70 44 -66 68 -30 60 4Z", fill=d.grad("stone", 1, 1), sw=2.4)
-    d.path("M-52 -10C-50 -40 -30 -58 -6 -62", stroke=RAMPS["stone"][0], sw=2.4)
-    d.path("M-20 4V-28Q0 -44 20 -28V4Z", fill="#1a120c", sw=2)
+    d.ellipse(10, 6, 74, 14, fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
+    d.path("M-70 6L-62 -26 -40 -56 -8 -74 26 -68 54 -44 70 -12 72 6Z", fill=RAMPS["stone"][1], sw=2.4)
+    d.path("M-62 -26 -40 -56 -8 -74 -14 -44 -36 -22Z", fill=RAMPS["stone"][0], sw=1.6)
+    d.path("M-8 -74 26 -68 54 -44 22 -36 -14 -44Z", fill="#a8b0b6", sw=1.6)
+    d.path("M54 -44 70 -12 72 6 40 6 22 -36Z", fill=RAMPS["stone"][2], sw=1.6)
+    d.path("M-62 -26 -36 -22 -40 6H-70Z", fill="#7a848c", sw=1.6)
+    d.path("M-30 -60l10 6M30 -60l-6 10M-50 -10l12 2", stroke="#4d575f", sw=1.4)
+    d.path("M-18 6V-24Q0 -38 18 -24V6Z", fill="#140e0a", sw=2)
     if glow:
-        d.path("M-14 4V-24Q0 -36 14 -24V4Z", fill="#ffbe4d", stroke="none", sw=0, extra=f' opacity=".5" filter="{d.blur(4)}"')
-    d.path("M-24 4V-30H24V4M-28 -30H28", stroke=INK, sw=7)
-    d.path("M-24 4V-30H24V4M-28 -30H28", stroke=RAMPS["wood"][1], sw=4)
+        d.path("M-12 6V-20Q0 -30 12 -20V6Z", fill="#ffbe4d", stroke="none", sw=0, extra=f' opacity=".45" filter="{d.blur(4)}"')
+    d.path("M-22 6V-28H22V6M-26 -28H26", stroke=INK, sw=7)
+    d.path("M-22 6V-28H22V6M-26 -28H26", stroke=RAMPS["wood"][1], sw=4)
+    d.path("M30 6C34 -6 46 -10 58 -4 64 0 66 4 66 6Z", fill="#8a7a66", sw=1.6)  # spoil heap
     d.close()
 
 
@@ -301,3 +308,42 @@ def bones(d, x, y, s=1.0):
 
 def smoke_plume(d, x, y, h=70, s=1.0):
     sc.smoke(d, x, y, h, s, 0.5)
+
+
+def figure(d, x, y, s=1.0, colour="blue", kind="warrior", facing=1, seed=1):
+    """A tiny villager or warrior standing on a tile, about 26 units tall: legs, tunic in a colour,
+    head with hair or helmet, and what they carry (spear and shield, pitchfork, pick, bucket)."""
+    rnd = random.Random(seed)
+    skin = RAMPS[rnd.choice(("skin", "skin_pale", "skin_dark"))][1]
+    hair = rnd.choice(("#d8a848", "#c2621e", "#6e4828", "#2e2824"))
+    tunic = RAMPS[colour]
+    d.open(f"translate({f(x)} {f(y)}) scale({f(s * facing)} {f(s)})")
+    d.ellipse(2, 0.5, 7, 2.2, fill="#000", stroke="none", sw=0, extra=' opacity=".35"')
+    if kind == "warrior":
+        d.line([(7, 2), (7, -30)], stroke=INK, sw=2.6)
+        d.line([(7, 2), (7, -30)], stroke=RAMPS["wood"][1], sw=1.2)
+        d.poly([(5.5, -30), (7, -36), (8.5, -30)], fill=RAMPS["iron"][0], sw=0.8)
+    elif kind == "farmer":
+        d.line([(7, 2), (9, -26)], stroke=INK, sw=2.6)
+        d.line([(7, 2), (9, -26)], stroke=RAMPS["wood"][0], sw=1.2)
+        d.path("M6 -26l1 -6M9 -26l0 -6M12 -26l-1 -6", stroke=INK, sw=1.2)
+    elif kind == "miner":
+        d.open("rotate(-30 6 -10)")
+        d.line([(6, 0), (6, -22)], stroke=INK, sw=2.6)
+        d.line([(6, 0), (6, -22)], stroke=RAMPS["wood"][0], sw=1.2)
+        d.path("M-2 -20Q6 -26 14 -20", stroke=INK, sw=2.6)
+        d.path("M-2 -20Q6 -26 14 -20", stroke=RAMPS["iron"][0], sw=1.2)
+        d.close()
+    d.path("M-3 0V-8M2 0V-8", stroke=INK, sw=2.8)
+    d.path("M-3 0V-8M2 0V-8", stroke=RAMPS["leather"][2], sw=1.4)
+    d.path("M-6 -7L-5 -19Q0 -22 5 -19L6 -7Z", fill=d.grad(tunic, 0.5, 1), sw=1.3)
+    d.line([(-5, -10), (5, -10)], stroke=RAMPS["leather"][1], sw=1.4)
+    d.circle(0, -23.5, 4.2, fill=skin, sw=1.2)
+    if kind == "warrior":
+        d.path("M-4.4 -24Q-4.6 -29.5 0 -30 4.6 -29.5 4.4 -24Z", fill=d.grad("iron", 0.5, 1), sw=1.1)
+        icons.shield_round(d, -5, -14, 5.4, colour, sw=1.1)
+    else:
+        d.path("M-4.4 -23Q-4 -28.5 0 -28.5 4 -28.5 4.4 -23Q2 -26 -4.4 -23Z", fill=hair, sw=1)
+        if kind == "farmer":
+            d.path("M-5 -26H5", stroke=INK, sw=1)
+    d.close()

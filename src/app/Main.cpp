@@ -137,9 +137,14 @@ void Main::wireMenu() {
 }
 
 void Main::handleClose() {
-  if (!initReady) return;
-  save.saveGame();
-  save.saveDate();
+  if (initReady) {
+    save.saveGame();
+    save.saveDate();
+    return;
+  }
+  // Before play the date must not be stored, or the time until play would be credited later;
+  // the flags of the start (the intro seen) are kept, except while the intro still runs.
+  if (!startup.introPlaying) save.flush();
 }
 
 }  // namespace rf

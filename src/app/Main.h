@@ -59,8 +59,8 @@ class Main : public MovieClip, public ScreenFields {
   ~Main() override;
 
   void initMain();
-  // The window is closing: once play has started the game and the date are saved, in a battle
-  // too, so that time already played is not credited again at the next start.
+  // The game is ending: once play has started the game and the date are saved, in a battle too,
+  // so that time already played is not credited again at the next start.
   void handleClose();
 
   Services services;

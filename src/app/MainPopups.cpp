@@ -12,6 +12,7 @@
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/MenuItems/Toast.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
 #include "ui/popups/DebugBar.h"
@@ -107,10 +108,8 @@ void MainPopups::showMoreCrystals() {
   if (m_.moreCrystals) return;
   auto box = make<MoreCrystals>("MoreCrystals");
   popup::onPress(*box, "closeBtn", this, "close", [this] { hideMoreCrystals(); });
-  popup::onPress(*box, "shopBtn", this, "shop", [this] {
-    hideMoreCrystals();
-    m_.progression.showStore();
-  });
+  // The store opens above the box, which stays open beneath it.
+  popup::onPress(*box, "shopBtn", this, "shop", [this] { m_.progression.showStore(); });
   m_.moreCrystals = box;
   box->setName("moreCrystals");
   m_.addChild(box);
@@ -122,7 +121,7 @@ void MainPopups::hideMoreCrystals(Event*) {
 }
 
 bool MainPopups::freeRefill() const { return !m_.save.has(keys::FreeRefill); }
-double MainPopups::refillCost() const { return freeRefill() ? 0 : m_.currentApCost; }
+double MainPopups::refillCost() const { return m_.currentApCost; }
 
 void MainPopups::showRefillScreenAp(Event*) {
   if (m_.penaltyActive) {
@@ -134,10 +133,16 @@ void MainPopups::showRefillScreenAp(Event*) {
   LangTool::translate("#invasion_points", popup::field(*box, "titleText"), true, false, true);
   auto& info = popup::field(*box, "infoText");
   LangTool::translate("#refill_points_options", info);
-  const double minutes = std::ceil((m_.maxSeconds - m_.apTick) / 60);
-  popup::fillField(info, whole(minutes));
-  auto& buy = box->child<DisplayObjectContainer>("buyBtn");
+  const bool full = m_.player->ap >= GAMERULES::AP_MAX;
   const bool free = freeRefill();
+  m_.currentApCost = free ? 0 : GAMERULES::AP_REFILL_COST;
+  const double cycleMinutes = GAMERULES::AP_MINUTES;
+  const double minutes = full ? cycleMinutes : cycleMinutes - std::floor(m_.apTick / 60);
+  if (full) m_.currentApCost = GAMERULES::AP_REFILL_COST;
+  const std::string time = full ? LangTool::translateQuick("#up_to") + " " + whole(cycleMinutes) : whole(minutes);
+  const std::string unit = LangTool::translateQuick(minutes == 1 ? "#minute" : "#minutes") + ".";
+  popup::fillField(info, time + " " + unit);
+  auto& buy = box->child<DisplayObjectContainer>("buyBtn");
   buy.child("freeText").setVisible(free);
   buy.child("costText").setVisible(!free);
   buy.child("crystalIcon").setVisible(!free);
@@ -145,10 +150,9 @@ void MainPopups::showRefillScreenAp(Event*) {
     LangTool::translate("#free", popup::field(buy, "freeText"));
     box->zoom();
   } else {
-    popup::field(buy, "costText").setText(whole(m_.currentApCost));
   }
+  popup::field(buy, "costText").setText(whole(m_.currentApCost));
   LangTool::translate("#watch_advert", popup::field(box->child<DisplayObjectContainer>("tapBtn"), "textValue"));
-  const bool full = m_.player->ap >= GAMERULES::AP_MAX;
   buy.child("buyTint").setVisible(full);
   buy.setMouseEnabled(!full);
   buy.setMouseChildren(!full);
@@ -203,9 +207,11 @@ void MainPopups::confirmSpendCrystals(Event*) {
   }
   m_.player->crystals -= cost;
   m_.player->ap = GAMERULES::AP_MAX;
+  m_.save.set(keys::ExtraSeconds, 0);
+  m_.save.flush();
   m_.points.resetApTimer();
   hideRefillScreen();
-  m_.save.set(keys::FreeRefill, keys::Ok);
+  if (freeRefill()) m_.save.set(keys::FreeRefill, keys::Ok);
   m_.save.saveGame();
 }
 
@@ -263,10 +269,10 @@ void MainPopups::checkSettingsSocial(Event*) {
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
-  // TODO: the toast of the widget kit shows here, named "toaster" (it fades in, stays, fades out
-  // and sends "NULLIFY").
-  (void)text;
-  (void)kind;
+  auto toast = make<Toast>("Toast");
+  toast->setName(std::string(MainScreens::kToaster));
+  toast->init(text, kind);
+  m_.addChild(toast);
 }
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {

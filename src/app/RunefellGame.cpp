@@ -14,6 +14,7 @@
 #include "ui/Bitmaps/TileCollection.h"
 #include "ui/Bitmaps/TitleBitmaps.h"
 #include "ui/Bitmaps/VikingCollection.h"
+#include "ui/KitClasses.h"
 #include "ui/MenuItems/Menu.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
@@ -33,6 +34,7 @@
 namespace rf {
 
 void RunefellGame::registerClips(ClipLibrary& clips) {
+  registerKitClasses(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");
@@ -100,6 +102,7 @@ RunefellGame::RunefellGame(const Services& services, Stage& stage, ClipLibrary& 
 }
 
 RunefellGame::~RunefellGame() {
+  close();
   stage_.offOwner(this);
   if (main_) stage_.removeChild(main_.get());
   main_.reset();

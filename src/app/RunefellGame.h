@@ -25,7 +25,7 @@ class RunefellGame {
   Main& main() { return *main_; }
   // The save store in use, for the driver's get and set.
   SaveStore& store();
-  // The window is closing: saves what a stop must not lose.
+  // The game is ending (also done on destruction): saves what a stop must not lose.
   void close();
 
   // Registers the classes of the shell's designed clips with a library.

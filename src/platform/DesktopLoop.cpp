@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-
-#include "platform/DesktopImageSource.h"
 
 namespace rf {
 
@@ -134,32 +131,8 @@ void DesktopLoop::resize() {
 }
 
 void DesktopLoop::draw() {
-  VideoPlayer& video = services_.video;
-  bool videoShown = video.status() != VideoStatus::Idle && !video.frame().empty();
-  if (videoShown && video.frameSerial() != videoSerial_) redraw_ = true;
   if (!redraw_ && !engine_.needsRedraw()) return;
-  const RenderList& list = engine_.buildFrame();
-  overlay_.clear();
-  if (videoShown) {
-    // The video plays on a plane over the stage, in its viewport.
-    const PixelImage& frame = video.frame();
-    if (!videoImage_ || videoImage_->width() != frame.width || videoImage_->height() != frame.height) {
-      videoImage_ = Image::create(frame.width, frame.height);
-    }
-    if (video.frameSerial() != videoSerial_) {
-      std::memcpy(videoImage_->data(), frame.rgba.data(), frame.rgba.size());
-      videoImage_->markChanged();
-      videoSerial_ = video.frameSerial();
-    }
-    VideoViewport v = video.viewport();
-    RenderCommand quad;
-    quad.image = videoImage_.get();
-    quad.dst = {v.x, v.y, v.width, v.height};
-    quad.src = {0, 0, static_cast<double>(frame.width), static_cast<double>(frame.height)};
-    overlay_.viewport = list.viewport;
-    overlay_.commands.push_back(quad);
-  }
-  renderer_.render(list, overlay_.commands.empty() ? nullptr : &overlay_);
+  renderer_.render(engine_.buildFrame());
   window_.swap();
   redraw_ = false;
   ++counts_.frames;

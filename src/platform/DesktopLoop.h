@@ -52,9 +52,6 @@ class DesktopLoop {
   DesktopApplication& application_;
   RouterInput sink_;
   SdlInput input_;
-  RenderList overlay_;
-  std::shared_ptr<Image> videoImage_;
-  std::uint64_t videoSerial_ = 0;
   bool redraw_ = true;
   bool quit_ = false;
   Counts counts_;

@@ -168,6 +168,18 @@ void FfmpegVideoPlayer::poll(double nowMs) {
   }
 }
 
+void FfmpegVideoPlayer::waitForDue(double nowMs, double limitMs) {
+  if (status_ != VideoStatus::Playing || !worker_.joinable()) return;
+  double t = nowMs - (startMs_ < 0 ? nowMs : startMs_);
+  std::unique_lock lock(mutex_);
+  // Due frames are all in once one beyond `t` is queued, or the queue is full (the worker then
+  // waits for the game to take some).
+  decoded_.wait_for(lock, std::chrono::duration<double, std::milli>(limitMs), [&] {
+    return ended_ || failed_ || stopping_ || frames_.size() >= kQueuedFrames ||
+           (!frames_.empty() && frames_.back().ptsMs > t);
+  });
+}
+
 void FfmpegVideoPlayer::decodeLoop() {
   Decoder& d = *decoder_;
   double lastPts = -1, lastStep = 0;
@@ -184,6 +196,7 @@ void FfmpegVideoPlayer::decodeLoop() {
     space_.wait(lock, [&] { return stopping_ || frames_.size() < kQueuedFrames; });
     if (stopping_) return false;
     frames_.push_back(std::move(f));
+    decoded_.notify_all();
     return true;
   };
   auto drain = [&]() -> int {  // 1 more, 0 done, -1 error
@@ -218,6 +231,7 @@ void FfmpegVideoPlayer::decodeLoop() {
     endMs_ = std::max(0.0, lastPts) + lastStep;
     ended_ = true;
   }
+  decoded_.notify_all();
   if (waker_) waker_();
 }
 

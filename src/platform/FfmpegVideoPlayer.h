@@ -33,6 +33,10 @@ class FfmpegVideoPlayer final : public VideoPlayer {
   const PixelImage& frame() const override { return frame_; }
   std::uint64_t frameSerial() const override { return serial_; }
   void poll(double nowMs) override;
+  // Blocks until every frame due by `nowMs` is decoded (or the film ended), at most `limitMs`
+  // of real time. A simulated clock runs faster than decoding; the driver waits here so that a
+  // script shows the same frames on any machine.
+  void waitForDue(double nowMs, double limitMs);
 
  private:
   struct Decoder;
@@ -51,6 +55,7 @@ class FfmpegVideoPlayer final : public VideoPlayer {
 
   std::mutex mutex_;
   std::condition_variable space_;
+  std::condition_variable decoded_;
   std::deque<Frame> frames_;
   bool ended_ = false;    // the worker reached the end of the file
   double endMs_ = 0;      // when the last frame's time is over

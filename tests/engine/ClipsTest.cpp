@@ -132,7 +132,8 @@ TEST_F(Clips, ListsTheImagesToLoadAheadAndMakesByClass) {
 
 TEST_F(Clips, BadDataFailsLoudly) {
   EXPECT_THROW(engine.clips().addSymbol("Broken", "{ nope"), ClipError);
-  EXPECT_THROW(engine.clips().addSymbol("Kind", R"({"children": [{"name": "a", "kind": "video"}]})"), ClipError);
+  EXPECT_THROW(engine.clips().addSymbol("Kind", R"({"children": [{"name": "a", "kind": "video"}]})"),
+               ClipError);
   EXPECT_THROW(MovieClip("NoSuchClip"), ClipError);
   engine.clips().addSymbol("Loop", R"({"children": [{"name": "me", "symbol": "Loop"}]})");
   EXPECT_THROW(MovieClip("Loop"), ClipError);

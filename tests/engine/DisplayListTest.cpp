@@ -96,8 +96,8 @@ TEST(DisplayList, HitTestsByBoxAndShapeAlsoHiddenAndOffStage) {
   circle->graphics().drawCircle(50, 50, 50);
   root.addChild(circle);
   circle->setVisible(false);
-  EXPECT_TRUE(circle->hitTestPoint(5, 5, false));   // in the box
-  EXPECT_FALSE(circle->hitTestPoint(5, 5, true));   // outside the disc
+  EXPECT_TRUE(circle->hitTestPoint(5, 5, false));  // in the box
+  EXPECT_FALSE(circle->hitTestPoint(5, 5, true));  // outside the disc
   EXPECT_TRUE(circle->hitTestPoint(50, 50, true));
   EXPECT_FALSE(circle->hitTestPoint(101, 50, false));
 
@@ -124,7 +124,8 @@ TEST_F(DisplayEvents, BubblingWorksOffStageAndStageEventsReachAllDescendants) {
   auto panel = screen->addChild(named("panel"));
   auto button = panel->addChild(named("button"));
   std::vector<std::string> heard;
-  screen->on("PRESSED", screen.get(), "t", [&](Event& e) { heard.push_back("screen<-" + static_cast<DisplayObject*>(e.target)->name()); });
+  screen->on("PRESSED", screen.get(), "t",
+             [&](Event& e) { heard.push_back("screen<-" + static_cast<DisplayObject*>(e.target)->name()); });
   Event pressed{"PRESSED", true};
   button->dispatch(pressed);
   EXPECT_EQ(heard, (std::vector<std::string>{"screen<-button"}));
@@ -132,9 +133,8 @@ TEST_F(DisplayEvents, BubblingWorksOffStageAndStageEventsReachAllDescendants) {
   heard.clear();
   for (auto* o : {static_cast<DisplayObject*>(screen.get()), static_cast<DisplayObject*>(panel.get()),
                   static_cast<DisplayObject*>(button.get())}) {
-    o->on(events::AddedToStage, o, "t", [&heard, o](Event&) {
-      heard.push_back(o->name() + (o->onStage() ? "+" : "-"));
-    });
+    o->on(events::AddedToStage, o, "t",
+          [&heard, o](Event&) { heard.push_back(o->name() + (o->onStage() ? "+" : "-")); });
   }
   // The first listener takes the button away; it still hears the event, being on stage when collected.
   screen->on(events::AddedToStage, screen.get(), "remove", [&](Event&) { panel->removeChild(button.get()); });

@@ -12,7 +12,9 @@ namespace {
 double area(const std::vector<ShapeVertex>& v) {
   double sum = 0;
   for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
-    sum += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
+    sum += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
+                    (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
+           2;
   }
   return sum;
 }
@@ -37,9 +39,23 @@ TEST(Graphics, CurvesCirclesAndStrokes) {
     Point inside, outside;
   } cases[] = {
       {"circle", [](Graphics& g) { g.drawCircle(0, 0, 10); }, 314.159, 3, {7, 7}, {8, 8}},
-      {"round rect", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20); }, 100 * 50 - (4 - 3.14159) * 100, 40, {50, 1}, {0.5, 0.5}},
+      {"round rect",
+       [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20); },
+       100 * 50 - (4 - 3.14159) * 100,
+       40,
+       {50, 1},
+       {0.5, 0.5}},
       // A quadratic bump over a base of 20: area 2/3 * base * height (height = half the control's).
-      {"curve", [](Graphics& g) { g.moveTo(0, 0); g.curveTo(10, -20, 20, 0); g.lineTo(0, 0); }, 2.0 / 3 * 20 * 10, 2, {10, -5}, {10, -11}},
+      {"curve",
+       [](Graphics& g) {
+         g.moveTo(0, 0);
+         g.curveTo(10, -20, 20, 0);
+         g.lineTo(0, 0);
+       },
+       2.0 / 3 * 20 * 10,
+       2,
+       {10, -5},
+       {10, -11}},
   };
   for (const Case& c : cases) {
     Graphics g;
@@ -57,6 +73,14 @@ TEST(Graphics, CurvesCirclesAndStrokes) {
   EXPECT_TRUE(line.hit({50, 1.9}));
   EXPECT_FALSE(line.hit({50, 2.1}));
   EXPECT_EQ(line.bounds(), (Rect{-2, -2, 104, 4}));
+  EXPECT_NEAR(area(line.triangles()), 104 * 4, 1e-6);  // square ends
+
+  // A closed outline is one band with mitred corners and nothing drawn twice, so a translucent
+  // border stays even.
+  Graphics border;
+  border.lineStyle(4, 0xFFFFFF, 0.5);
+  border.drawRect(0, 0, 100, 50);
+  EXPECT_NEAR(area(border.triangles()), 104 * 54 - 96 * 46, 1e-6);
 }
 
 TEST(Graphics, ChangesRedrawTheOwner) {

@@ -38,15 +38,13 @@ TEST_F(Input, PressesLandOnTheTopmostObjectThatTakesThem) {
     double x, y;
     const char* lands;
   } cases[] = {
-      {true, true, true, 15, 15, "button"},
-      {true, true, true, 50, 50, "cover"},
-      {true, true, true, 150, 150, "below"},
-      {true, true, true, 500, 500, "stage"},
-      {false, true, true, 50, 50, "below"},    // takes no input: lets it through
-      {false, true, true, 15, 15, "button"},   // but its children still do
-      {true, false, true, 15, 15, "cover"},    // children's presses are its own
-      {false, false, true, 15, 15, "below"},   // neither
-      {true, true, false, 15, 15, "below"},    // hidden
+      {true, true, true, 15, 15, "button"},  {true, true, true, 50, 50, "cover"},
+      {true, true, true, 150, 150, "below"}, {true, true, true, 500, 500, "stage"},
+      {false, true, true, 50, 50, "below"},   // takes no input: lets it through
+      {false, true, true, 15, 15, "button"},  // but its children still do
+      {true, false, true, 15, 15, "cover"},   // children's presses are its own
+      {false, false, true, 15, 15, "below"},  // neither
+      {true, true, false, 15, 15, "below"},   // hidden
   };
   for (const Case& c : cases) {
     cover->setMouseEnabled(c.coverEnabled);

@@ -104,7 +104,8 @@ TEST_F(Render, BitmapMasksCutByAlphaAndCutPressesToo) {
 }
 
 TEST_F(Render, TextDrawsOutlineUnderColouredGlyphs) {
-  auto text = engine.stage().addChild(std::make_shared<TextField>("ab", TextFormat{.size = 20, .color = 0xFFFF00}));
+  auto text =
+      engine.stage().addChild(std::make_shared<TextField>("ab", TextFormat{.size = 20, .color = 0xFFFF00}));
   text->setOutline(0x0000FF, 2);
   const RenderList& list = engine.buildFrame();
   ASSERT_EQ(list.commands.size(), 4u);  // two outlines, then two glyphs

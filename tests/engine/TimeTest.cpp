@@ -32,7 +32,8 @@ TEST_F(Time, TimersBelowAFrameTickAtTheirOwnTimes) {
     timer.start();
     for (int i = 0; i < 6; ++i) run(100.0 / 6);
     ASSERT_EQ(static_cast<int>(at.size()), c.ticksIn100ms) << c.period;
-    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i] - start, c.period * static_cast<double>(i + 1), 1e-6);
+    for (std::size_t i = 0; i < at.size(); ++i)
+      EXPECT_NEAR(at[i] - start, c.period * static_cast<double>(i + 1), 1e-6);
   }
 }
 

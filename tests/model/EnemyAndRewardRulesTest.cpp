@@ -203,6 +203,8 @@ TEST_F(RewardRules, BaseFarmAndBlankTiles) {
     Tile t(6, "FARM", 3.0 * tier, 12, true, false, {1});
     t.friendObject = ally(0);
     EXPECT_EQ(GAMERULES::getTileXP(t, &player), tileXp[tier - 1]);
+    t.friendObject = ally(1e7);  // the highest ally bonus, 50
+    EXPECT_EQ(GAMERULES::getTileXP(t, &player), 75 * std::pow(3, tier - 1));
   }
 }
 

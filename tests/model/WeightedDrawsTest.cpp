@@ -145,3 +145,34 @@ TEST_F(WeightedDraws, UniformPicksReachEveryEntryOnce) {
 
 }  // namespace
 }  // namespace rf
+
+namespace rf {
+namespace {
+
+// Everything the rules drew for one small game, apart from identities.
+std::vector<std::string> playOnce(std::uint64_t rulesSeed, std::uint64_t idSeed) {
+  SeededRandom rules(rulesSeed), ids(idSeed);
+  SimulatedClock clock;
+  ModelServices::Scope scope(&rules, &clock, &ids);
+  std::vector<std::string> out;
+  Player p;
+  p.setPlayer();
+  out.push_back(p.playerName);
+  for (const auto& u : p.cards->unitCards)
+    out.push_back(u->unitName + u->profession + std::to_string(u->gender));
+  for (const auto& u : GAMERULES::getEnemyUnits(3, 2, 1, GAMERULES::getUnitSetup(), 1)) {
+    out.push_back(u->unitType + u->profession + std::to_string(u->weaponLvl) + (u->boosterCard ? "B" : "-"));
+  }
+  for (const auto& c : GAMERULES::getRandomCards(12, true)) out.push_back(c->TYPE + std::to_string(c->tier));
+  GAMERULES::getSpinningBoosters();  // cosmetic: must not shift what follows
+  out.push_back(GAMERULES::getRandomTileType());
+  return out;
+}
+
+TEST(Replay, ASeedReplaysTheRulesWhateverTheIdentitiesAndCosmetics) {
+  EXPECT_EQ(playOnce(7, 1), playOnce(7, 99));
+  EXPECT_NE(playOnce(7, 1), playOnce(8, 1));
+}
+
+}  // namespace
+}  // namespace rf

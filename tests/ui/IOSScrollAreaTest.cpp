@@ -248,5 +248,25 @@ TEST_F(ScrollFixture, BadTypesAndNamesAreRefusedWithTheirMessages) {
   }
 }
 
+TEST_F(ScrollFixture, ADesignedAreaBindsTheSiblingItsParamsName) {
+  const char* orders[] = {
+      R"({"children": [{"name": "rows", "kind": "shape", "rect": [0, 0, 400, 900], "fill": "#102030"},
+                       {"name": "scroll", "symbol": "IOSScrollArea", "params": {"item": "rows"}}]})",
+      R"({"children": [{"name": "scroll", "symbol": "IOSScrollArea", "params": {"item": "rows"}},
+                       {"name": "rows", "kind": "shape", "rect": [0, 0, 400, 900], "fill": "#102030"}]})"};
+  for (const char* json : orders) {
+    engine.clips().addSymbol("TestList", json);
+    auto designed = std::dynamic_pointer_cast<MovieClip>(engine.clips().make("TestList"));
+    auto& scroll = designed->child<IOSScrollArea>("scroll");
+    EXPECT_EQ(scroll.item(), designed->getChildByName("rows"));
+    EXPECT_TRUE(designed->getChildByName("rows")->mask());  // it clips, even without init
+  }
+  engine.clips().addSymbol("TestList", R"({"children": [
+      {"name": "scroll", "symbol": "IOSScrollArea", "params": {"item": "rowz"}},
+      {"name": "rows", "kind": "shape", "rect": [0, 0, 400, 900], "fill": "#102030"}]})");
+  auto misdesigned = engine.clips().make("TestList");
+  EXPECT_THROW(engine.stage().addChild(misdesigned), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace rf

@@ -53,7 +53,7 @@ TEST_F(KitClipsTest, EveryKitClipBuildsAsItsClass) {
       {"IOSScrollArea3", is<IOSScrollArea3>}, {"IOSScrollArea4", is<IOSScrollArea4>},
       {"ButtonPurchase", is<ButtonPurchase>}, {"Tabs", is<Tabs>},
       {"TabsStore", is<TabsStore>},         {"Toast", is<Toast>},
-      {"AvatarIcon", is<AvatarIcon>},
+      {"AvatarIcon", is<AvatarIcon>},       {"ButtonCure", is<ButtonCure>},
   };
   for (const auto& [symbol, check] : symbols) {
     std::shared_ptr<DisplayObject> made;

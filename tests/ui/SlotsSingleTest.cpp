@@ -74,6 +74,7 @@ TEST_F(SlotsTest, ADefaultSpinStopsDeadOnItsTargetAndSaysSo) {
     EXPECT_EQ(windowColour() == success, target == 0) << target;
     run(4000);
     EXPECT_EQ(doneCount(), 1);  // the safety stop was called off
+    EXPECT_FALSE(engine.animating());  // an idle reel lets the loop sleep
   }
 }
 

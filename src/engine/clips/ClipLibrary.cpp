@@ -23,16 +23,27 @@ void drawShape(Graphics& g, const ShapeOp& op) {
   if (op.fill) g.beginFill(*op.fill, op.fillAlpha);
   const auto& n = op.numbers;
   switch (op.kind) {
-    case ShapeOp::Rect: g.drawRect(n[0], n[1], n[2], n[3]); break;
-    case ShapeOp::RoundRect: g.drawRoundRect(n[0], n[1], n[2], n[3], n[4]); break;
-    case ShapeOp::Circle: g.drawCircle(n[0], n[1], n[2]); break;
-    case ShapeOp::Ellipse: g.drawEllipse(n[0], n[1], n[2], n[3]); break;
+    case ShapeOp::Rect:
+      g.drawRect(n[0], n[1], n[2], n[3]);
+      break;
+    case ShapeOp::RoundRect:
+      g.drawRoundRect(n[0], n[1], n[2], n[3], n[4]);
+      break;
+    case ShapeOp::Circle:
+      g.drawCircle(n[0], n[1], n[2]);
+      break;
+    case ShapeOp::Ellipse:
+      g.drawEllipse(n[0], n[1], n[2], n[3]);
+      break;
     case ShapeOp::Path:
       for (std::size_t i = 0; i < op.path.size(); ++i) {
         const auto& p = op.path[i];
-        if (i == 0) g.moveTo(p[0], p[1]);
-        else if (p.size() == 4) g.curveTo(p[0], p[1], p[2], p[3]);
-        else g.lineTo(p[0], p[1]);
+        if (i == 0)
+          g.moveTo(p[0], p[1]);
+        else if (p.size() == 4)
+          g.curveTo(p[0], p[1], p[2], p[3]);
+        else
+          g.lineTo(p[0], p[1]);
       }
       break;
   }
@@ -91,7 +102,8 @@ bool ClipLibrary::hasSymbol(std::string_view name) {
 std::shared_ptr<DisplayObject> ClipLibrary::make(std::string_view name) { return make(symbol(name)); }
 
 std::shared_ptr<DisplayObject> ClipLibrary::make(std::shared_ptr<const ClipSymbol> s) {
-  if (depth_ >= kMaxNesting) throw ClipError("clip \"" + s->name + "\" nests too deep (does it contain itself?)");
+  if (depth_ >= kMaxNesting)
+    throw ClipError("clip \"" + s->name + "\" nests too deep (does it contain itself?)");
   struct Depth {
     int& d;
     explicit Depth(int& v) : d(++v) {}
@@ -121,7 +133,8 @@ std::vector<std::string> ClipLibrary::imagePaths(std::string_view name) {
 }
 
 void ClipLibrary::collectImages(const ClipSymbol& s, std::vector<std::string>& out, int depth) {
-  if (depth >= kMaxNesting) throw ClipError("clip \"" + s.name + "\" nests too deep (does it contain itself?)");
+  if (depth >= kMaxNesting)
+    throw ClipError("clip \"" + s.name + "\" nests too deep (does it contain itself?)");
   for (const ChildSpec& c : s.children) {
     if (!c.image.empty()) out.push_back(c.image);
     if (c.inlineClip) collectImages(*c.inlineClip, out, depth + 1);
@@ -143,7 +156,8 @@ std::shared_ptr<DisplayObject> ClipLibrary::makeChild(const ChildSpec& spec) {
     case ChildKind::NineSlice: {
       auto slice = std::make_shared<NineSlice>(images_.image(spec.image), spec.grid);
       if (spec.width > 0 || spec.height > 0) {
-        slice->setSize(spec.width > 0 ? spec.width : slice->width(), spec.height > 0 ? spec.height : slice->height());
+        slice->setSize(spec.width > 0 ? spec.width : slice->width(),
+                       spec.height > 0 ? spec.height : slice->height());
       }
       object = slice;
       break;

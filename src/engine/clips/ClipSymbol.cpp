@@ -12,7 +12,9 @@ using Json = nlohmann::json;
 
 struct Context {
   const std::string& symbol;
-  [[noreturn]] void fail(const std::string& what) const { throw ClipError("clip \"" + symbol + "\": " + what); }
+  [[noreturn]] void fail(const std::string& what) const {
+    throw ClipError("clip \"" + symbol + "\": " + what);
+  }
 };
 
 Rgb colorOf(const Json& v, const Context& cx) {
@@ -67,7 +69,8 @@ ChildProps propsOf(const Json& o) {
 }
 
 std::vector<double> numbers(const Json& v, std::size_t count, const Context& cx, const char* what) {
-  if (!v.is_array() || v.size() < count) cx.fail(std::string("\"") + what + "\" wants " + std::to_string(count) + " numbers");
+  if (!v.is_array() || v.size() < count)
+    cx.fail(std::string("\"") + what + "\" wants " + std::to_string(count) + " numbers");
   std::vector<double> out;
   for (const Json& n : v) {
     if (!n.is_number()) cx.fail(std::string("\"") + what + "\" wants numbers");
@@ -79,7 +82,9 @@ std::vector<double> numbers(const Json& v, std::size_t count, const Context& cx,
 ShapeOp shapeOf(const Json& o, const Context& cx) {
   ShapeOp op;
   static const std::pair<const char*, std::pair<ShapeOp::Kind, std::size_t>> kinds[] = {
-      {"rect", {ShapeOp::Rect, 4}}, {"roundRect", {ShapeOp::RoundRect, 5}}, {"circle", {ShapeOp::Circle, 3}},
+      {"rect", {ShapeOp::Rect, 4}},
+      {"roundRect", {ShapeOp::RoundRect, 5}},
+      {"circle", {ShapeOp::Circle, 3}},
       {"ellipse", {ShapeOp::Ellipse, 4}}};
   bool found = false;
   for (const auto& [key, kind] : kinds) {
@@ -121,7 +126,8 @@ TextSpec textOf(const Json& o, const Context& cx) {
   static const std::pair<const char*, TextAlign> aligns[] = {
       {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
   const std::string align = text(o, "align", "left");
-  auto a = std::find_if(std::begin(aligns), std::end(aligns), [&](const auto& p) { return align == p.first; });
+  auto a =
+      std::find_if(std::begin(aligns), std::end(aligns), [&](const auto& p) { return align == p.first; });
   if (a == std::end(aligns)) cx.fail("bad align \"" + align + "\"");
   t.format.align = a->second;
   t.format.letterSpacing = number(o, "letterSpacing", 0);
@@ -171,7 +177,8 @@ ChildSpec childOf(const Json& o, const Context& cx) {
       kf.tween = flag(key, "tween", false);
       c.keys.push_back(kf);
     }
-    std::stable_sort(c.keys.begin(), c.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
+    std::stable_sort(c.keys.begin(), c.keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
   }
   c.mask = text(o, "mask");
   c.mouseEnabled = flag(o, "mouseEnabled", true);
@@ -181,7 +188,8 @@ ChildSpec childOf(const Json& o, const Context& cx) {
       c.symbol = text(o, "symbol");
       if (auto it = o.find("params"); it != o.end()) {
         if (!it->is_object()) cx.fail("\"params\" wants {name: value}");
-        for (const auto& [key, value] : it->items()) c.params[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        for (const auto& [key, value] : it->items())
+          c.params[key] = value.is_string() ? value.get<std::string>() : value.dump();
       }
       if (c.symbol.empty()) {
         auto inlineSymbol = std::make_shared<ClipSymbol>(symbolOf(cx.symbol + "/" + c.name, o, cx));
@@ -227,7 +235,8 @@ ClipSymbol symbolOf(const std::string& name, const Json& doc, const Context& cx)
       if (!frame.is_number_integer()) cx.fail("label \"" + label + "\" wants a frame number");
       s.labels.emplace_back(label, whole(frame.get<double>()));
     }
-    std::stable_sort(s.labels.begin(), s.labels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(s.labels.begin(), s.labels.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
   }
   if (auto it = doc.find("events"); it != doc.end()) {
     if (!it->is_object()) cx.fail("\"events\" wants {frame: event}");
@@ -239,9 +248,12 @@ ClipSymbol symbolOf(const std::string& name, const Json& doc, const Context& cx)
         cx.fail("event frame \"" + frame + "\" is not a number");
       }
       auto add = [&](const Json& e) {
-        if (e.is_string()) s.events[f].push_back({e.get<std::string>(), false});
-        else if (e.is_object()) s.events[f].push_back({text(e, "type"), flag(e, "bubbles", false)});
-        else cx.fail("an event is a name or {type, bubbles}");
+        if (e.is_string())
+          s.events[f].push_back({e.get<std::string>(), false});
+        else if (e.is_object())
+          s.events[f].push_back({text(e, "type"), flag(e, "bubbles", false)});
+        else
+          cx.fail("an event is a name or {type, bubbles}");
       };
       if (ev.is_array()) {
         for (const Json& e : ev) add(e);

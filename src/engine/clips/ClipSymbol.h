@@ -34,7 +34,8 @@ enum class ChildKind { Clip, Bitmap, NineSlice, Text, Shape };
 struct ShapeOp {
   enum Kind { Rect, RoundRect, Circle, Ellipse, Path } kind = Rect;
   std::vector<double> numbers;  // Rect/Ellipse: x y w h; RoundRect: x y w h ellipse; Circle: x y r
-  std::vector<std::vector<double>> path;  // Path: {x, y} moves the pen first, {x, y} lines, {cx, cy, x, y} curves
+  std::vector<std::vector<double>>
+      path;  // Path: {x, y} moves the pen first, {x, y} lines, {cx, cy, x, y} curves
   std::optional<Rgb> fill;
   double fillAlpha = 1;
   double lineWidth = 0;
@@ -67,11 +68,11 @@ struct ChildSpec {
   std::string mask;  // a sibling's name: that child masks this one
   bool mouseEnabled = true;
   bool mouseChildren = true;
-  std::string symbol;                           // Clip: a symbol of the library
+  std::string symbol;                            // Clip: a symbol of the library
   std::shared_ptr<const ClipSymbol> inlineClip;  // Clip: or content of its own
-  std::string image;                            // Bitmap, NineSlice
-  Rect grid;                                    // NineSlice: the stretching centre
-  double width = 0, height = 0;                 // NineSlice size
+  std::string image;                             // Bitmap, NineSlice
+  Rect grid;                                     // NineSlice: the stretching centre
+  double width = 0, height = 0;                  // NineSlice size
   TextSpec text;
   std::vector<ShapeOp> shapes;
   ClipParams params;  // Clip: handed to the made clip's configure()

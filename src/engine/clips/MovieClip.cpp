@@ -16,7 +16,8 @@ std::shared_ptr<const ClipSymbol> emptySymbol() {
 
 ClipLibrary& library(std::string_view symbol) {
   ClipLibrary* lib = ClipLibrary::current();
-  if (!lib) throw ClipError("clip \"" + std::string(symbol) + "\" needs a clip library: make an Engine first");
+  if (!lib)
+    throw ClipError("clip \"" + std::string(symbol) + "\" needs a clip library: make an Engine first");
   return *lib;
 }
 
@@ -34,8 +35,10 @@ ChildProps propsAt(const ChildSpec& spec, int frame) {
   const Keyframe* key = nullptr;
   const Keyframe* next = nullptr;
   for (const Keyframe& k : spec.keys) {
-    if (k.frame <= frame) key = &k;
-    else if (!next) next = &k;
+    if (k.frame <= frame)
+      key = &k;
+    else if (!next)
+      next = &k;
   }
   if (!key) return spec.props;
   ChildProps at = overlay(spec.props, key->props);
@@ -93,8 +96,10 @@ void MovieClip::build(std::shared_ptr<const ClipSymbol> symbol) {
   for (std::size_t i = 0; i < designed_.size(); ++i) {
     const std::string& maskName = symbol_->children[i].mask;
     if (maskName.empty()) continue;
-    auto mask = std::find_if(designed_.begin(), designed_.end(), [&](const auto& o) { return o->name() == maskName; });
-    if (mask == designed_.end()) throw ClipError("clip \"" + symbol_->name + "\": no mask \"" + maskName + "\"");
+    auto mask = std::find_if(designed_.begin(), designed_.end(),
+                             [&](const auto& o) { return o->name() == maskName; });
+    if (mask == designed_.end())
+      throw ClipError("clip \"" + symbol_->name + "\": no mask \"" + maskName + "\"");
     designed_[i]->setMask(*mask);
   }
   timelineRemoved_.assign(designed_.size(), true);
@@ -150,7 +155,8 @@ std::string MovieClip::currentLabel() const {
 }
 
 bool MovieClip::hasLabel(std::string_view label) const {
-  return std::any_of(symbol_->labels.begin(), symbol_->labels.end(), [&](const auto& l) { return l.first == label; });
+  return std::any_of(symbol_->labels.begin(), symbol_->labels.end(),
+                     [&](const auto& l) { return l.first == label; });
 }
 
 int MovieClip::frameOf(std::string_view label) const {
@@ -210,7 +216,9 @@ void MovieClip::setParams(ClipParams params) {
   configure();
 }
 
-void MovieClip::addFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+  scripts_[frame] = std::move(script);
+}
 
 void MovieClip::tick() {
   carry_ += Scheduler::kFrameMs;

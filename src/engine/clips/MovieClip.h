@@ -62,7 +62,7 @@ class MovieClip : public Sprite {
 
   std::shared_ptr<const ClipSymbol> symbol_;
   std::vector<std::shared_ptr<DisplayObject>> designed_;  // one per child of the symbol
-  std::vector<bool> timelineRemoved_;  // taken off by the timeline (not by code)
+  std::vector<bool> timelineRemoved_;                     // taken off by the timeline (not by code)
   std::map<int, std::function<void()>> scripts_;
   ClipParams params_;
   int current_ = 0;

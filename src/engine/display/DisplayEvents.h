@@ -46,7 +46,11 @@ enum class PinchPhase { Begin, Update, End };
 // stage point between the fingers.
 struct PinchEvent : Event {
   PinchEvent(Point focus, double scale, PinchPhase phase)
-      : Event(std::string(events::Pinch), true), stageX(focus.x), stageY(focus.y), scale(scale), phase(phase) {}
+      : Event(std::string(events::Pinch), true),
+        stageX(focus.x),
+        stageY(focus.y),
+        scale(scale),
+        phase(phase) {}
   double stageX;
   double stageY;
   double scale;

@@ -24,6 +24,12 @@ void sinCos(double degrees, double& s, double& c) {
   s = std::sin(degrees * kPi / 180.0);
   c = std::cos(degrees * kPi / 180.0);
 }
+// Sets a transform field; false when it already held the value.
+bool assign(double& field, double value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
 }  // namespace
 
 double normaliseDegrees(double degrees) {
@@ -50,18 +56,27 @@ void DisplayObject::invalidate() {
   }
 }
 
-#define RF_SETTER(field, value) \
-  if (field == (value)) return; \
-  field = (value);              \
-  matrixStale_ = true;          \
-  invalidate()
 
-void DisplayObject::setX(double v) { RF_SETTER(x_, v); }
-void DisplayObject::setY(double v) { RF_SETTER(y_, v); }
-void DisplayObject::setScaleX(double v) { RF_SETTER(scaleX_, v); }
-void DisplayObject::setScaleY(double v) { RF_SETTER(scaleY_, v); }
-void DisplayObject::setRotation(double degrees) { RF_SETTER(rotation_, normaliseDegrees(degrees)); }
-#undef RF_SETTER
+void DisplayObject::transformChanged() {
+  matrixStale_ = true;
+  invalidate();
+}
+
+void DisplayObject::setX(double v) {
+  if (assign(x_, v)) transformChanged();
+}
+void DisplayObject::setY(double v) {
+  if (assign(y_, v)) transformChanged();
+}
+void DisplayObject::setScaleX(double v) {
+  if (assign(scaleX_, v)) transformChanged();
+}
+void DisplayObject::setScaleY(double v) {
+  if (assign(scaleY_, v)) transformChanged();
+}
+void DisplayObject::setRotation(double degrees) {
+  if (assign(rotation_, normaliseDegrees(degrees))) transformChanged();
+}
 
 void DisplayObject::setPosition(double x, double y) {
   setX(x);

@@ -63,9 +63,9 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   // Between this object's units and the root's ("stage" units, also for a tree not on stage).
   Point localToGlobal(Point p) const;
   Point globalToLocal(Point p) const;
-  Matrix transform() const;             // own units to the parent's
-  void setTransform(const Matrix& m);   // decomposed into position, scale and rotation
-  Matrix concatenatedMatrix() const;    // own units to the root's
+  Matrix transform() const;            // own units to the parent's
+  void setTransform(const Matrix& m);  // decomposed into position, scale and rotation
+  Matrix concatenatedMatrix() const;   // own units to the root's
 
   // Whether a root-space point falls on the object: its box, or (shapeFlag) its painted shape,
   // pixel-exact for bitmaps. Visibility and being on stage do not matter.
@@ -120,6 +120,7 @@ class DisplayObject : public EventDispatcher, public Lifetime {
  private:
   friend class DisplayObjectContainer;
   void updateMatrix() const;
+  void transformChanged();
 
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

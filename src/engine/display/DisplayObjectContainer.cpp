@@ -8,7 +8,8 @@ namespace rf {
 
 namespace {
 
-void collectSubtree(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
+void collectSubtree(const std::shared_ptr<DisplayObject>& object,
+                    std::vector<std::shared_ptr<DisplayObject>>& out) {
   out.push_back(object);
   if (auto* container = object->asContainer()) {
     for (const auto& child : container->children()) collectSubtree(child, out);
@@ -36,18 +37,20 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& child, int index) {
   if (!child) throw std::invalid_argument("addChild: no child");
   for (const DisplayObject* p = this; p; p = p->parent_) {
-    if (p == child.get()) throw std::invalid_argument("addChild: a container cannot hold itself or its ancestor");
+    if (p == child.get())
+      throw std::invalid_argument("addChild: a container cannot hold itself or its ancestor");
   }
-  const std::shared_ptr<DisplayObject> keep = child;
   if (child->parent_ == this) {  // re-adding moves it, to the top unless an index says otherwise
     children_.erase(std::find(children_.begin(), children_.end(), child));
-    const auto at = index < 0 ? children_.size() : std::min<std::size_t>(static_cast<std::size_t>(index), children_.size());
+    const auto at = index < 0 ? children_.size()
+                              : std::min<std::size_t>(static_cast<std::size_t>(index), children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
     invalidate();
     return;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
-  const auto at = index < 0 ? children_.size() : std::min<std::size_t>(static_cast<std::size_t>(index), children_.size());
+  const auto at =
+      index < 0 ? children_.size() : std::min<std::size_t>(static_cast<std::size_t>(index), children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
   child->parent_ = this;
   child->invalidate();

@@ -54,13 +54,17 @@ class DisplayObjectContainer : public DisplayObject {
   template <class T = DisplayObject>
   T& child(std::string_view name) const {
     auto* found = dynamic_cast<T*>(getChildByName(name));
-    if (!found) throw MissingChild("no child \"" + std::string(name) + "\" of the wanted type in \"" + this->name() + "\"");
+    if (!found)
+      throw MissingChild("no child \"" + std::string(name) + "\" of the wanted type in \"" + this->name() +
+                         "\"");
     return *found;
   }
   template <class T = DisplayObject>
   std::shared_ptr<T> childPtr(std::string_view name) const {
     auto found = std::dynamic_pointer_cast<T>(childPtrByName(name));
-    if (!found) throw MissingChild("no child \"" + std::string(name) + "\" of the wanted type in \"" + this->name() + "\"");
+    if (!found)
+      throw MissingChild("no child \"" + std::string(name) + "\" of the wanted type in \"" + this->name() +
+                         "\"");
     return found;
   }
 

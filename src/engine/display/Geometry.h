@@ -45,8 +45,8 @@ struct Matrix {
   Point applyVector(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
   // `outer * inner` applies inner first.
   friend Matrix operator*(const Matrix& o, const Matrix& i) {
-    return {o.a * i.a + o.c * i.b,       o.b * i.a + o.d * i.b,       o.a * i.c + o.c * i.d,
-            o.b * i.c + o.d * i.d,       o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
+            o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
   }
   double determinant() const { return a * d - b * c; }
   Matrix inverted() const {
@@ -93,8 +93,12 @@ struct ColorTransform {
   }
   // `outer * inner` applies inner first.
   friend ColorTransform operator*(const ColorTransform& o, const ColorTransform& i) {
-    return {i.redMul * o.redMul,           i.greenMul * o.greenMul,          i.blueMul * o.blueMul,
-            i.alphaMul * o.alphaMul,       i.redAdd * o.redMul + o.redAdd,   i.greenAdd * o.greenMul + o.greenAdd,
+    return {i.redMul * o.redMul,
+            i.greenMul * o.greenMul,
+            i.blueMul * o.blueMul,
+            i.alphaMul * o.alphaMul,
+            i.redAdd * o.redMul + o.redAdd,
+            i.greenAdd * o.greenMul + o.greenAdd,
             i.blueAdd * o.blueMul + o.blueAdd};
   }
   bool isIdentity() const { return *this == ColorTransform{}; }

@@ -56,8 +56,8 @@ class Graphics {
   void tessellate() const;
 
   std::vector<Piece> pieces_;
-  int fill_ = -1;    // index of the open fill
-  int stroke_ = -1;  // index of the current line style
+  int fill_ = -1;                               // index of the open fill
+  int stroke_ = -1;                             // index of the current line style
   bool fillOpen_ = false, strokeOpen_ = false;  // whether a contour is being extended
   Point cursor_;
   mutable bool stale_ = true;

@@ -14,8 +14,11 @@ std::vector<std::uint64_t>& released() {
 }  // namespace
 
 Image::Image(int width, int height, double density)
-    : width_(std::max(0, width)), height_(std::max(0, height)), density_(density > 0 ? density : 1.0),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0), id_(nextId++) {}
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      density_(density > 0 ? density : 1.0),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
+      id_(nextId++) {}
 
 Image::Image(int width, int height, std::vector<std::uint8_t> rgba, double density) : Image(0, 0, density) {
   width_ = std::max(0, width);

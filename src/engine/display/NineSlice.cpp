@@ -54,7 +54,8 @@ void NineSlice::renderContent(RenderBuilder& out, const Matrix& m, const ColorTr
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const Rect dst = Rect::fromEdges(ax.dst[col], ay.dst[row], ax.dst[col + 1], ay.dst[row + 1]);
-      const Rect src = Rect::fromEdges(ax.src[col] * d, ay.src[row] * d, ax.src[col + 1] * d, ay.src[row + 1] * d);
+      const Rect src =
+          Rect::fromEdges(ax.src[col] * d, ay.src[row] * d, ax.src[col + 1] * d, ay.src[row + 1] * d);
       if (dst.isEmpty() || src.isEmpty()) continue;
       out.quad(*image_, m, dst, src, c, true);
     }

@@ -6,9 +6,7 @@ namespace rf {
 
 namespace {
 // Vector shapes take presses on what they paint, whether the test is by box or by shape.
-bool hitGraphics(const Graphics& g, Point local) {
-  return g.hit(local);
-}
+bool hitGraphics(const Graphics& g, Point local) { return g.hit(local); }
 }  // namespace
 
 bool Sprite::hitContent(Point local, bool) const { return hitGraphics(graphics_, local); }

@@ -34,8 +34,8 @@ Color sample(const Image& img, double u, double v, const Rect& src, bool smooth)
   const double fu = u - 0.5, fv = v - 0.5;
   const int x0 = static_cast<int>(std::floor(fu)), y0 = static_cast<int>(std::floor(fv));
   const double tx = fu - x0, ty = fv - y0;
-  const Color c00 = texel(img, x0, y0, src), c10 = texel(img, x0 + 1, y0, src), c01 = texel(img, x0, y0 + 1, src),
-              c11 = texel(img, x0 + 1, y0 + 1, src);
+  const Color c00 = texel(img, x0, y0, src), c10 = texel(img, x0 + 1, y0, src),
+              c01 = texel(img, x0, y0 + 1, src), c11 = texel(img, x0 + 1, y0 + 1, src);
   auto mix = [&](double a, double b, double c, double d) {
     return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
   };
@@ -65,7 +65,8 @@ class Painter {
 
   void put(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a <= 0) return;
-    const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
+    const std::size_t i =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
     if (drawingMask_ > 0) {
       float& m = masks_.back()[i];
       m = static_cast<float>(m + c.a * (1 - m));
@@ -107,14 +108,17 @@ void paintQuad(Painter& p, const RenderCommand& q, double scale) {
       const double v = q.src.y + (l.y - q.dst.y) / q.dst.height * q.src.height;
       const Color s = sample(*q.image, u, v, q.src, q.smooth);
       const double a = s.a * k.alphaMul;
-      p.put(x, y, {(s.r * k.redMul + k.redAdd * s.a) * k.alphaMul, (s.g * k.greenMul + k.greenAdd * s.a) * k.alphaMul,
-                   (s.b * k.blueMul + k.blueAdd * s.a) * k.alphaMul, a});
+      p.put(
+          x, y,
+          {(s.r * k.redMul + k.redAdd * s.a) * k.alphaMul, (s.g * k.greenMul + k.greenAdd * s.a) * k.alphaMul,
+           (s.b * k.blueMul + k.blueAdd * s.a) * k.alphaMul, a});
     }
   }
 }
 
 void paintTriangle(Painter& p, const Vertex& a, const Vertex& b, const Vertex& c, double scale) {
-  const double ax = a.x * scale, ay = a.y * scale, bx = b.x * scale, by = b.y * scale, cx = c.x * scale, cy = c.y * scale;
+  const double ax = a.x * scale, ay = a.y * scale, bx = b.x * scale, by = b.y * scale, cx = c.x * scale,
+               cy = c.y * scale;
   const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   if (area == 0) return;
   const int x0 = pixelBound(std::floor(std::min({ax, bx, cx})), p.width());
@@ -129,8 +133,9 @@ void paintTriangle(Painter& p, const Vertex& a, const Vertex& b, const Vertex& c
       const double w1 = ((cx - px) * (ay - py) - (cy - py) * (ax - px)) / area;
       const double w2 = 1 - w0 - w1;
       if (w0 < 0 || w1 < 0 || w2 <= 0) continue;
-      p.put(x, y, {a.r * w0 + b.r * w1 + c.r * w2, a.g * w0 + b.g * w1 + c.g * w2, a.b * w0 + b.b * w1 + c.b * w2,
-                   a.a * w0 + b.a * w1 + c.a * w2});
+      p.put(x, y,
+            {a.r * w0 + b.r * w1 + c.r * w2, a.g * w0 + b.g * w1 + c.g * w2, a.b * w0 + b.b * w1 + c.b * w2,
+             a.a * w0 + b.a * w1 + c.a * w2});
     }
   }
 }
@@ -150,9 +155,15 @@ void CpuRenderer::render(const RenderList& list) {
           paintTriangle(p, list.vertices[i], list.vertices[i + 1], list.vertices[i + 2], scale_);
         }
         break;
-      case RenderOp::BeginMask: p.beginMask(); break;
-      case RenderOp::EndMaskContent: p.endMaskContent(); break;
-      case RenderOp::EndMask: p.endMask(); break;
+      case RenderOp::BeginMask:
+        p.beginMask();
+        break;
+      case RenderOp::EndMaskContent:
+        p.endMaskContent();
+        break;
+      case RenderOp::EndMask:
+        p.endMask();
+        break;
     }
   }
   target_.markChanged();

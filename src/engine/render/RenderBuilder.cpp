@@ -24,7 +24,8 @@ void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const
   draw(root, base * root.transform().inverted(), ColorTransform{});
 }
 
-void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent, const ColorTransform& parentColor) {
+void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
+                         const ColorTransform& parentColor) {
   if (!object.visible() || object.isMask()) return;
   const_cast<DisplayObject&>(object).clearDirty();
   const ColorTransform color = parentColor * object.ownColor();
@@ -35,8 +36,7 @@ void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent, cons
   if (mask) {
     maskAt = list_.commands.size();
     list_.commands.push_back(marker(RenderOp::BeginMask));
-    const Matrix maskParent =
-        mask->parent() ? rootToTarget_ * mask->parent()->concatenatedMatrix() : parent;
+    const Matrix maskParent = mask->parent() ? rootToTarget_ * mask->parent()->concatenatedMatrix() : parent;
     drawMask(*mask, maskParent);
     list_.commands.push_back(marker(RenderOp::EndMaskContent));
   }
@@ -74,7 +74,8 @@ void RenderBuilder::quad(const Image& image, const Matrix& m, const Rect& dst, c
   q.color = c;
 }
 
-void RenderBuilder::triangles(const std::vector<ShapeVertex>& local, const Matrix& m, const ColorTransform& c) {
+void RenderBuilder::triangles(const std::vector<ShapeVertex>& local, const Matrix& m,
+                              const ColorTransform& c) {
   if (local.empty()) return;
   const std::size_t first = list_.vertices.size();
   float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;

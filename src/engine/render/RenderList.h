@@ -29,14 +29,14 @@ struct Vertex {
 
 struct RenderCommand {
   RenderOp op = RenderOp::Quad;
-  bool smooth = true;             // bilinear sampling; false for pixel-exact pictures
-  const Image* image = nullptr;   // Quad
-  Matrix transform;               // Quad: local units to stage units
-  Rect dst;                       // Quad: local units
-  Rect src;                       // Quad: image pixels
-  ColorTransform color;           // Quad
-  std::uint32_t first = 0;        // Triangles: first vertex; EndMask: index of its BeginMask
-  std::uint32_t count = 0;        // Triangles: vertex count (a multiple of 3)
+  bool smooth = true;            // bilinear sampling; false for pixel-exact pictures
+  const Image* image = nullptr;  // Quad
+  Matrix transform;              // Quad: local units to stage units
+  Rect dst;                      // Quad: local units
+  Rect src;                      // Quad: image pixels
+  ColorTransform color;          // Quad
+  std::uint32_t first = 0;       // Triangles: first vertex; EndMask: index of its BeginMask
+  std::uint32_t count = 0;       // Triangles: vertex count (a multiple of 3)
 };
 
 struct RenderList {

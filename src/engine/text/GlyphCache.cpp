@@ -32,8 +32,9 @@ const CachedGlyph& GlyphCache::glyph(const FontKey& font, char32_t cp, int outli
   CachedGlyph out;
   out.left = g.left;
   out.top = g.top;
-  const bool drawable = g.width > 0 && g.height > 0 && g.width < kPageSize && g.height < kPageSize &&
-                        g.coverage.size() >= static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
+  const bool drawable =
+      g.width > 0 && g.height > 0 && g.width < kPageSize && g.height < kPageSize &&
+      g.coverage.size() >= static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
   if (drawable) {
     out.src = place(g.width, g.height);
     Image& page = *pages_.back();

@@ -13,6 +13,7 @@ namespace rf {
 
 namespace {
 constexpr double kShrinkStep = 0.5;
+constexpr double kScaleStep = 0.25;
 
 FontBackend& backend() {
   Fonts* fonts = Fonts::current();
@@ -23,14 +24,14 @@ FontBackend& backend() {
 
 TextField::TextField() = default;
 
-TextField::TextField(std::string text, TextFormat format) : format_(std::move(format)) { setText(std::move(text)); }
+TextField::TextField(std::string_view text, TextFormat format) : format_(std::move(format)) { setText(text); }
 
 void TextField::changed() {
   layoutStale_ = quadsStale_ = true;
   invalidate();
 }
 
-void TextField::setText(std::string utf8) {
+void TextField::setText(std::string_view utf8) {
   if (utf8 == text_) return;
   chars_ = decodeUtf8(utf8);
   text_ = encodeUtf8(chars_);
@@ -62,17 +63,22 @@ void TextField::setSize(double w, double h) {
 void TextField::setWidth(double w) { setSize(w, autoSize_ ? textHeight() : height_); }
 void TextField::setHeight(double h) { setSize(autoSize_ ? textWidth() : width_, h); }
 
-#define RF_TEXT_SETTER(field, v) \
-  if (field == (v)) return;      \
-  field = (v);                   \
-  changed()
+void TextField::setAutoSize(bool v) { setFlag(autoSize_, v); }
+void TextField::setWordWrap(bool v) { setFlag(wordWrap_, v); }
+void TextField::setMultiline(bool v) { setFlag(multiline_, v); }
+void TextField::setShrinkToFit(bool v) { setFlag(shrink_, v); }
 
-void TextField::setAutoSize(bool v) { RF_TEXT_SETTER(autoSize_, v); }
-void TextField::setWordWrap(bool v) { RF_TEXT_SETTER(wordWrap_, v); }
-void TextField::setMultiline(bool v) { RF_TEXT_SETTER(multiline_, v); }
-void TextField::setShrinkToFit(bool v) { RF_TEXT_SETTER(shrink_, v); }
-void TextField::setType(TextFieldType t) { RF_TEXT_SETTER(type_, t); }
-#undef RF_TEXT_SETTER
+void TextField::setType(TextFieldType t) {
+  if (t == type_) return;
+  type_ = t;
+  changed();
+}
+
+void TextField::setFlag(bool& field, bool v) {
+  if (field == v) return;
+  field = v;
+  changed();
+}
 
 void TextField::setOutline(Rgb color, double thickness) {
   outlineColor_ = color;
@@ -83,7 +89,8 @@ void TextField::setOutline(Rgb color, double thickness) {
 
 void TextField::setMaxChars(int n) {
   maxChars_ = std::max(0, n);
-  if (maxChars_ > 0 && length() > maxChars_) setText(encodeUtf8(std::u32string_view(chars_).substr(0, static_cast<std::size_t>(maxChars_))));
+  if (maxChars_ > 0 && length() > maxChars_)
+    setText(encodeUtf8(std::u32string_view(chars_).substr(0, static_cast<std::size_t>(maxChars_))));
 }
 
 double TextField::boxWidth() const { return autoSize_ && !wordWrap_ ? 0 : width_; }
@@ -132,7 +139,8 @@ void TextField::buildQuads(double scale) const {
       const CachedGlyph& cg = cache.glyph(key, g.cp, isOutline ? outlinePx : 0);
       if (!cg.page) continue;
       const double baseline = g.line * l.lineHeight + l.ascent;
-      const Rect dst{g.x + cg.left / scale, baseline - cg.top / scale, cg.src.width / scale, cg.src.height / scale};
+      const Rect dst{g.x + cg.left / scale, baseline - cg.top / scale, cg.src.width / scale,
+                     cg.src.height / scale};
       quads_.push_back({cg.page, dst, cg.src, isOutline});
     }
   }
@@ -162,7 +170,9 @@ Rect TextField::caretRect() const {
 }
 
 void TextField::renderContent(RenderBuilder& out, const Matrix& m, const ColorTransform& c) const {
-  const double scale = out.contentScale();
+  // Glyphs are drawn at quarter steps of the pixel scale, so dragging a window's edge does not
+  // rasterise every size on the way.
+  const double scale = std::max(kScaleStep, std::round(out.contentScale() / kScaleStep) * kScaleStep);
   if (quadsStale_ || quadScale_ != scale) buildQuads(scale);
   const ColorTransform fill = c * ColorTransform::multiply(format_.color);
   const ColorTransform line = c * ColorTransform::multiply(outlineColor_);
@@ -170,7 +180,8 @@ void TextField::renderContent(RenderBuilder& out, const Matrix& m, const ColorTr
   if (caretShown()) {
     const Rect r = caretRect();
     const auto col = [](double v) { return static_cast<float>(v); };
-    const float cr = col(redOf(format_.color)), cg = col(greenOf(format_.color)), cb = col(blueOf(format_.color));
+    const float cr = col(redOf(format_.color)), cg = col(greenOf(format_.color)),
+                cb = col(blueOf(format_.color));
     const auto l = col(r.x), t = col(r.y), rr = col(r.right()), b = col(r.bottom());
     caretShape_ = {{l, t, cr, cg, cb, 1}, {rr, t, cr, cg, cb, 1}, {rr, b, cr, cg, cb, 1},
                    {l, t, cr, cg, cb, 1}, {rr, b, cr, cg, cb, 1}, {l, b, cr, cg, cb, 1}};
@@ -214,7 +225,9 @@ void TextField::edited() {
 void TextField::insertText(std::string_view utf8) {
   std::u32string add = decodeUtf8(utf8);
   if (!multiline_) std::erase_if(add, [](char32_t ch) { return ch == U'\n' || ch == U'\r'; });
-  if (maxChars_ > 0) add.resize(std::min<std::size_t>(add.size(), static_cast<std::size_t>(std::max(0, maxChars_ - length()))));
+  if (maxChars_ > 0)
+    add.resize(
+        std::min<std::size_t>(add.size(), static_cast<std::size_t>(std::max(0, maxChars_ - length()))));
   if (add.empty()) return;
   chars_.insert(static_cast<std::size_t>(caret_), add);
   caret_ += static_cast<int>(add.size());

@@ -26,10 +26,10 @@ class TextField : public DisplayObject {
   static constexpr double kBlinkSeconds = 0.5;
 
   TextField();
-  explicit TextField(std::string text, TextFormat format = {});
+  explicit TextField(std::string_view text, TextFormat format = {});
 
   const std::string& text() const { return text_; }
-  void setText(std::string utf8);
+  void setText(std::string_view utf8);
   void appendText(std::string_view utf8);
   int length() const { return static_cast<int>(chars_.size()); }  // in characters
 
@@ -88,6 +88,7 @@ class TextField : public DisplayObject {
   };
 
   void changed();
+  void setFlag(bool& field, bool v);
   void edited();
   void blink();
   void showCaret();

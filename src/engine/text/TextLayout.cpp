@@ -61,7 +61,8 @@ TextLayout layoutText(FontBackend& fonts, const std::u32string& text, const Text
       lines.push_back(carry);
       lastBreak = std::u32string::npos;
       pen = 0;
-      for (std::size_t i = 0; i < carry.size(); ++i) pen += m.advance(carry[i]) + (i ? m.kern(carry[i - 1], carry[i]) : 0);
+      for (std::size_t i = 0; i < carry.size(); ++i)
+        pen += m.advance(carry[i]) + (i ? m.kern(carry[i - 1], carry[i]) : 0);
       lines.back().push_back(c);
       pen += m.advance(c) + (carry.empty() ? 0 : m.kern(carry.back(), c));
       continue;

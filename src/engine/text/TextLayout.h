@@ -26,7 +26,7 @@ struct TextLayout {
   std::vector<LaidGlyph> glyphs;  // one per code point of the text except line breaks
   std::vector<TextLine> lines;
   std::vector<std::size_t> glyphOfChar;  // index in `glyphs` of each code point (breaks map to the next)
-  double size = 0;        // the size used
+  double size = 0;                       // the size used
   double ascent = 0;
   double lineHeight = 0;  // leading included
   double width = 0;       // widest line

@@ -7,7 +7,7 @@ namespace rf {
 
 namespace {
 double quint(double t) { return t * t * t * t * t; }  // the "strong" curve
-}
+}  // namespace
 
 double ease(Ease curve, double t) {
   if (t <= 0) return 0;

@@ -113,14 +113,15 @@ void Scheduler::removeFrame(const void* owner, const std::string& key) {
 }
 
 bool Scheduler::hasFrameListeners() const {
-  return std::any_of(frameListeners_.begin(), frameListeners_.end(), [](const Entry& e) { return !e.expired(); });
+  return std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                     [](const Entry& e) { return !e.expired(); });
 }
 
 void Scheduler::addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life,
                            bool watched, std::function<void()> fn) {
   delayed_.push_back({owner, std::move(key), std::move(life), watched,
-                      std::make_shared<std::function<void()>>(std::move(fn)), now_ + std::max(0.0, seconds) * 1000.0,
-                      order_++});
+                      std::make_shared<std::function<void()>>(std::move(fn)),
+                      now_ + std::max(0.0, seconds) * 1000.0, order_++});
 }
 
 void Scheduler::killDelayed(const void* owner, const std::string& key) {
@@ -138,7 +139,8 @@ void Scheduler::killDelayedCallsOf(const void* owner) {
 }
 
 int Scheduler::pendingDelayedCalls() const {
-  return static_cast<int>(std::count_if(delayed_.begin(), delayed_.end(), [](const Entry& e) { return !e.expired(); }));
+  return static_cast<int>(
+      std::count_if(delayed_.begin(), delayed_.end(), [](const Entry& e) { return !e.expired(); }));
 }
 
 void Scheduler::addTimer(Timer* timer) { timers_.push_back(timer); }

@@ -73,7 +73,8 @@ class Scheduler {
   // Calls `fn` once, `seconds` from now.
   template <class T>
   void delayedCall(double seconds, const T* owner, std::string_view tag, std::function<void()> fn) {
-    addDelayed(seconds, owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>, std::move(fn));
+    addDelayed(seconds, owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>,
+               std::move(fn));
   }
   template <class T>
   void delayedCall(double seconds, T* owner, void (T::*method)()) {
@@ -113,10 +114,11 @@ class Scheduler {
     return key;
   }
 
-  void addFrame(const void* owner, std::string key, std::weak_ptr<const void> life, bool watched, std::function<void()> fn);
+  void addFrame(const void* owner, std::string key, std::weak_ptr<const void> life, bool watched,
+                std::function<void()> fn);
   void removeFrame(const void* owner, const std::string& key);
-  void addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life, bool watched,
-                  std::function<void()> fn);
+  void addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life,
+                  bool watched, std::function<void()> fn);
   void killDelayed(const void* owner, const std::string& key);
   void runFrame();
   void prune();

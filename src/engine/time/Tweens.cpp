@@ -12,38 +12,74 @@ namespace {
 
 Tweens* currentTweens = nullptr;
 
-enum Prop { kX, kY, kScaleX, kScaleY, kRotation, kAlpha, kWidth, kHeight, kTintR, kTintG, kTintB, kTintS, kProps };
+enum Prop {
+  kX,
+  kY,
+  kScaleX,
+  kScaleY,
+  kRotation,
+  kAlpha,
+  kWidth,
+  kHeight,
+  kTintR,
+  kTintG,
+  kTintB,
+  kTintS,
+  kProps
+};
 constexpr unsigned kTintMask = (1u << kTintR) | (1u << kTintG) | (1u << kTintB) | (1u << kTintS);
 
 double read(const DisplayObject& o, int p) {
   switch (p) {
-    case kX: return o.x();
-    case kY: return o.y();
-    case kScaleX: return o.scaleX();
-    case kScaleY: return o.scaleY();
-    case kRotation: return o.rotation();
-    case kAlpha: return o.alpha();
-    case kWidth: return o.width();
-    case kHeight: return o.height();
-    case kTintR: return redOf(o.tintColor()) * o.tintStrength();
-    case kTintG: return greenOf(o.tintColor()) * o.tintStrength();
-    case kTintB: return blueOf(o.tintColor()) * o.tintStrength();
-    case kTintS: return o.tintStrength();
-    default: return 0;
+    case kX:
+      return o.x();
+    case kY:
+      return o.y();
+    case kScaleX:
+      return o.scaleX();
+    case kScaleY:
+      return o.scaleY();
+    case kRotation:
+      return o.rotation();
+    case kAlpha:
+      return o.alpha();
+    case kWidth:
+      return o.width();
+    case kHeight:
+      return o.height();
+    case kTintR:
+      return redOf(o.tintColor()) * o.tintStrength();
+    case kTintG:
+      return greenOf(o.tintColor()) * o.tintStrength();
+    case kTintB:
+      return blueOf(o.tintColor()) * o.tintStrength();
+    case kTintS:
+      return o.tintStrength();
+    default:
+      return 0;
   }
 }
 
 void write(DisplayObject& o, int p, double v) {
   switch (p) {
-    case kX: return o.setX(v);
-    case kY: return o.setY(v);
-    case kScaleX: return o.setScaleX(v);
-    case kScaleY: return o.setScaleY(v);
-    case kRotation: return o.setRotation(v);
-    case kAlpha: return o.setAlpha(v);
-    case kWidth: return o.setWidth(v);
-    case kHeight: return o.setHeight(v);
-    default: return;
+    case kX:
+      return o.setX(v);
+    case kY:
+      return o.setY(v);
+    case kScaleX:
+      return o.setScaleX(v);
+    case kScaleY:
+      return o.setScaleY(v);
+    case kRotation:
+      return o.setRotation(v);
+    case kAlpha:
+      return o.setAlpha(v);
+    case kWidth:
+      return o.setWidth(v);
+    case kHeight:
+      return o.setHeight(v);
+    default:
+      return;
   }
 }
 
@@ -74,7 +110,9 @@ struct Tweens::Tween {
   std::function<void(double)> number;
   TweenVars vars;
 
-  bool gone() const { return done || (target && targetLife.expired()) || (watchOwner && ownerLife.expired()); }
+  bool gone() const {
+    return done || (target && targetLife.expired()) || (watchOwner && ownerLife.expired());
+  }
 };
 
 Tweens::Tweens(Scheduler& scheduler) : scheduler_(scheduler), previous_(currentTweens) {
@@ -213,7 +251,8 @@ void Tweens::apply(Tween& t, double progress) {
     if (progress == 1 && t.tintEnd) {
       t.target->setTint(t.tintEnd->color, t.tintEnd->strength);
     } else {
-      t.target->setTint(tintColorOf(value(kTintR), value(kTintG), value(kTintB), value(kTintS)), value(kTintS));
+      t.target->setTint(tintColorOf(value(kTintR), value(kTintG), value(kTintB), value(kTintS)),
+                        value(kTintS));
     }
   }
 }
@@ -247,7 +286,8 @@ void Tweens::advance(Tween& t, double ms) {
     if (t.gone()) return;
   }
   t.elapsed += dt;
-  while (t.elapsed >= t.duration - Scheduler::kSlackMs && t.vars.repeat != 0 && (t.vars.repeat < 0 || t.run < t.vars.repeat)) {
+  while (t.elapsed >= t.duration - Scheduler::kSlackMs && t.vars.repeat != 0 &&
+         (t.vars.repeat < 0 || t.run < t.vars.repeat)) {
     ++t.run;
     t.elapsed = t.duration > 0 ? t.elapsed - t.duration : 0;
     if (t.duration <= 0) break;
@@ -273,7 +313,9 @@ void Tweens::kill(TweenId id) {
 }
 
 void Tweens::killTweensOf(const DisplayObject& target, bool complete) {
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+  // Tweens that completions start are left alone, or a tween that restarts itself never ends.
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Tween& t = *tweens_[i];
     if (t.target != &target || t.gone()) continue;
     if (!complete) {
@@ -308,13 +350,15 @@ void Tweens::resumeTweensOf(const DisplayObject& target) {
 }
 
 bool Tweens::isTweening(const DisplayObject& target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->target == &target && !t->gone(); });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [&](const auto& t) { return t->target == &target && !t->gone(); });
 }
 
 bool Tweens::alive(TweenId id) const { return find(id) != nullptr; }
 
 int Tweens::count() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->gone(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->gone(); }));
 }
 
 }  // namespace rf

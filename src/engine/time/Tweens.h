@@ -28,8 +28,8 @@ struct TintTo {
 
 struct TweenVars {
   // Every member has an initialiser so designated initialisers may leave any out.
-  std::optional<double> x = {}, y = {}, scaleX = {}, scaleY = {}, scale = {}, rotation = {}, alpha = {}, width = {},
-                        height = {};
+  std::optional<double> x = {}, y = {}, scaleX = {}, scaleY = {}, scale = {}, rotation = {}, alpha = {},
+                        width = {}, height = {};
   std::optional<TintTo> tint = {};
   Ease ease = Ease::Linear;
   double delay = 0;   // seconds before it starts
@@ -60,8 +60,8 @@ class Tweens {
   // From `vars` to the present values (which are set to `vars` at once).
   TweenId from(DisplayObject& target, double seconds, TweenVars vars);
   // A number from `start` to `end`, handed to `apply` each frame. Ends with `owner`.
-  TweenId number(const Lifetime& owner, double seconds, double start, double end, std::function<void(double)> apply,
-                 TweenVars vars = {});
+  TweenId number(const Lifetime& owner, double seconds, double start, double end,
+                 std::function<void(double)> apply, TweenVars vars = {});
 
   void kill(TweenId id);
   // Stops every tween of the target; with `complete` they jump to their ends first (and call

@@ -1,6 +1,8 @@
 #pragma once
-// What the driver needs of the game it runs: the save store it plays on. Made by the program's
-// game factory on the engine's stage, and destroyed on restart.
+// What the programs need of the game they run: the save store it plays on, and word that the
+// program ends. Made by the program's game factory on the engine's stage; destroyed on restart.
+// A factory that cannot make the game (the saves are in use by another copy) throws with a
+// sentence for the player.
 #include <functional>
 #include <memory>
 
@@ -15,6 +17,8 @@ class DrivenGame {
   virtual ~DrivenGame() = default;
   // The store the game saves to, or null before there is one.
   virtual SaveStore* store() = 0;
+  // The program is ending (after the deactivation): saves what a stop must not lose.
+  virtual void close() {}
 };
 
 struct GameSeed {

@@ -162,6 +162,7 @@ bool Driver::start(std::string& error) {
 void Driver::stop() {
   if (!engine_) return;
   if (application_.active()) application_.setActive(false);
+  if (game_) game_->close();
   game_.reset();
   engine_.reset();
   services_.reset();
@@ -217,6 +218,7 @@ void Driver::settle() {
     services_->assets.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  services_->video.waitForDue(clock_.nowMs(), kSettleLimitMs);
   services_->poll(clock_.nowMs());
 }
 

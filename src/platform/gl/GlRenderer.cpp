@@ -181,7 +181,7 @@ void GlRenderer::setTarget(int drawableWidth, int drawableHeight) {
   box_ = Letterbox::fit(drawableWidth_, drawableHeight_);
 }
 
-void GlRenderer::render(const RenderList& list, const RenderList* overlay) {
+void GlRenderer::render(const RenderList& list) {
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   // The bars around the stage.
   gl_.Disable(GL_SCISSOR_TEST);
@@ -191,7 +191,6 @@ void GlRenderer::render(const RenderList& list, const RenderList* overlay) {
   // GL counts rows from the bottom.
   int y = drawableHeight_ - static_cast<int>(box_.offsetY) - box_.viewportHeight;
   paint(list, static_cast<int>(box_.offsetX), y, box_.viewportWidth, box_.viewportHeight, false);
-  if (overlay) paint(*overlay, static_cast<int>(box_.offsetX), y, box_.viewportWidth, box_.viewportHeight, false, false);
 }
 
 bool GlRenderer::renderToImage(const RenderList& list, int width, int height, PixelImage& out, std::string& error) {
@@ -223,7 +222,7 @@ bool GlRenderer::renderToImage(const RenderList& list, int width, int height, Pi
   return ok;
 }
 
-void GlRenderer::paint(const RenderList& list, int x, int y, int width, int height, bool flipY, bool clear) {
+void GlRenderer::paint(const RenderList& list, int x, int y, int width, int height, bool flipY) {
   stats_ = {};
   for (std::uint64_t id : list.releasedTextures) {
     auto it = textures_.find(id);
@@ -236,7 +235,7 @@ void GlRenderer::paint(const RenderList& list, int x, int y, int width, int heig
   gl_.Enable(GL_SCISSOR_TEST);
   gl_.ClearColor(0, 0, 0, 1);
   gl_.ClearStencil(0);
-  gl_.Clear(clear ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_STENCIL_BUFFER_BIT);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.Enable(GL_STENCIL_TEST);

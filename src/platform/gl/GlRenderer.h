@@ -26,9 +26,7 @@ class GlRenderer final : public Renderer {
   void setTarget(int drawableWidth, int drawableHeight);
   const Letterbox& letterbox() const { return box_; }
 
-  void render(const RenderList& list) override { render(list, nullptr); }
-  // With a second list painted over the first (the video plane).
-  void render(const RenderList& list, const RenderList* overlay);
+  void render(const RenderList& list) override;
   // Paints the list into an off-screen image of the given size and reads it back.
   bool renderToImage(const RenderList& list, int width, int height, PixelImage& out, std::string& error);
 
@@ -58,7 +56,7 @@ class GlRenderer final : public Renderer {
 
   GlRenderer() = default;
   bool init(std::string& error);
-  void paint(const RenderList& list, int x, int y, int width, int height, bool flipY, bool clear = true);
+  void paint(const RenderList& list, int x, int y, int width, int height, bool flipY);
   void draw(const RenderList& list, std::size_t from, std::size_t to, bool replayingMask);
   void addQuad(const RenderCommand& c);
   void addTriangles(const RenderList& list, const RenderCommand& c);

@@ -49,7 +49,9 @@ int play() {
   Engine engine(clock, fonts, images, assets + "/clips");
   auto game = makeGame(engine, services.services(), GameSeed{static_cast<std::uint64_t>(clock.epochMs())});
   DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
-  return loop.run();
+  int status = loop.run();
+  game->close();
+  return status;
 }
 
 }  // namespace

@@ -41,10 +41,7 @@ double SlotsSingle::stopDelayMs(std::string_view type, std::uint32_t n) {
   return kOtherStopDelayMs;
 }
 
-SlotsSingle::SlotsSingle() : overlayShadow_(child("overlayShadow")) {
-  stop();
-  Scheduler::current()->onFrame(this, &SlotsSingle::placeWindow);
-}
+SlotsSingle::SlotsSingle() : overlayShadow_(child("overlayShadow")) { stop(); }
 
 SlotsSingle::~SlotsSingle() {
   if (Scheduler* s = Scheduler::current()) s->offFrame(this, &SlotsSingle::placeWindow);
@@ -120,6 +117,8 @@ void SlotsSingle::spin(double target, std::string_view spinType) {
   val1 = target;
   targetValues = {-target * objectHeight};
   spinning_ = true;
+  // The window follows the strip every display frame while it turns, and sleeps between spins.
+  s.onFrame(this, &SlotsSingle::placeWindow);
   currentDuration_ = loopSeconds(type, numObjects_);
   loop_ = Tweens::current()->to(*strip0_, currentDuration_, {.y = strip0_->y() - l, .repeat = -1});
   s.delayedCall(stopDelayMs(type, numObjects_) / 1000, this, &SlotsSingle::beginStop);
@@ -159,6 +158,7 @@ void SlotsSingle::terminateSpin() {
 void SlotsSingle::endSpin() {
   Scheduler::current()->killDelayedCallsTo(this, &SlotsSingle::terminateSpin);
   spinning_ = false;
+  Scheduler::current()->offFrame(this, &SlotsSingle::placeWindow);
   placeWindow();
   dispatch(slotEvents::SoundSlotStop, true);
   dispatch(slotEvents::Done, true);

@@ -97,6 +97,29 @@ void IOSScrollArea::listenForPresses() {
   pressSource_->on(events::MouseDown, this, &IOSScrollArea::onPress);
 }
 
+void IOSScrollArea::configure() {
+  designedItem_ = param("item");
+  if (designedItem_.empty()) return;
+  on(events::Added, this, &IOSScrollArea::bindDesigned);
+  on(events::AddedToStage, this, &IOSScrollArea::bindDesigned);
+}
+
+// Siblings are added one by one; each addition under the same parent is a chance to bind.
+void IOSScrollArea::bindDesigned(Event& e) {
+  if (designedItem_.empty()) return;
+  auto* p = parent();
+  if (!p) return;
+  if (p->getChildByName(designedItem_)) {
+    std::string name = std::move(designedItem_);
+    designedItem_.clear();
+    p->off(events::Added, this, &IOSScrollArea::bindDesigned);
+    item(name);
+    return;
+  }
+  if (e.type == events::AddedToStage && e.target == this) item(designedItem_);  // throws: misdesigned
+  p->on(events::Added, this, &IOSScrollArea::bindDesigned);
+}
+
 void IOSScrollArea::item(std::string_view siblingName) {
   auto* p = parent();
   auto found = p ? p->childPtrByName(siblingName) : nullptr;

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/display/DisplayEvents.h"
@@ -71,6 +72,10 @@ class IOSScrollArea : public MovieClip {
   void updateList();
   bool reportDrag() const { return reportDrag_; }
 
+  // A designed area may name its content in its params ("item": the sibling's name); it binds
+  // as soon as that sibling is beside it, and fails loudly on the stage if it never is.
+  void configure() override;
+
   // Per axis (0 for x, 1 for y), in the parent's units; read by the thumbs.
   double contentSize(int axis) const;
   double areaSize(int axis) const;
@@ -102,12 +107,14 @@ class IOSScrollArea : public MovieClip {
   void onRelease(MouseEvent& e);
   void onHoldFrame();
   void onRemovedFromStage(Event&);
+  void bindDesigned(Event&);
   void startMomentum(int axis, double v, double s);
   void tick(int axis);
 
   bool reportDrag_;
   int type_ = VERTICAL;
   std::weak_ptr<DisplayObject> content_;
+  std::string designedItem_;  // the sibling named in the params, until bound
   Point rest_;
   std::shared_ptr<Shape> mask_;
   std::array<std::weak_ptr<IOSScrollThumb>, 2> thumbs_;

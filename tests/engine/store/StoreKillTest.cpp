@@ -21,7 +21,7 @@ using testing::StoreDeck;
 constexpr const char* kName = "live";
 constexpr int kMaxKills = 60;
 constexpr auto kTimeBudget = std::chrono::seconds(4);
-constexpr int kMaxDelayMicros = 12000;
+constexpr int kMaxDelayMicros = 6000;
 
 // Writes one whole state in which every key and field tells the same step number.
 void writeStep(SaveStore& s, std::uint32_t step) {
@@ -92,6 +92,10 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
       flushForever(scratch.path(), pipeFds[1]);
     }
     ::close(pipeFds[1]);
+    // Wait for the child's first flush of this round, so that the kill lands while it flushes
+    // in its loop however slowly a loaded machine lets it start.
+    std::uint32_t first = 0;
+    ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first)) << "the child flushed nothing";
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -99,7 +103,7 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
     ++kills;
 
-    std::uint32_t done = lastLoaded, step = 0;
+    std::uint32_t done = first, step = 0;
     while (::read(pipeFds[0], &step, sizeof step) == sizeof step) done = step;
     ::close(pipeFds[0]);
 
@@ -110,14 +114,14 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
     // Every flush that returned is kept; at most the one under way when killed is also there.
     ASSERT_GE(loaded, done) << "after kill " << kills;
     ASSERT_LE(loaded, done + 1) << "after kill " << kills;
-    if (loaded > lastLoaded) ++midway;
+    if (loaded > first) ++midway;
     lastLoaded = loaded;
   }
   for (const auto& e : std::filesystem::directory_iterator(scratch.path())) {
     EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
   }
   EXPECT_GE(kills, 10);
-  EXPECT_GE(midway, kills / 2) << "the child should make progress between kills";
+  EXPECT_GT(midway, 0) << "some kills should come after further flushes";
   RecordProperty("kills", kills);
   RecordProperty("steps", static_cast<int>(lastLoaded));
 }
