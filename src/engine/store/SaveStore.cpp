@@ -234,7 +234,11 @@ bool SaveStore::flush() {
     ::unlink(temp.c_str());
     return fail(error);
   }
-  if (!syncFolder(folder_, error)) return fail(error);
+  if (!syncFolder(folder_, error)) {
+    // The new file is in place, but the device may not keep the rename through a power loss.
+    log::error("save store " + name_ + ": written, but not made durable: " + error);
+    return false;
+  }
   return true;
 }
 
