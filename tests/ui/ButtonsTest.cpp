@@ -174,6 +174,14 @@ TEST_F(ButtonsTest, AHeldButtonShowsItsPressedPictureUntilReleasedOrLeft) {
   engine.input().move(600, 600);  // slid off
   EXPECT_TRUE(up.visible() && !down.visible());
   engine.input().release(600, 600);
+
+  engine.stage().removeChildren();
+  auto panel = make<ButtonPanel>("ButtonPanel");
+  auto& inner = panel->child<DisplayObjectContainer>("btn");
+  engine.input().press(20, 20);
+  EXPECT_TRUE(inner.child("down").visible());  // the panel's press shows the inner button pressed
+  engine.input().release(20, 20);
+  EXPECT_FALSE(inner.child("down").visible());
 }
 
 TEST_F(ButtonsTest, ABuyButtonAsksForGoldOnlyWhenDisabledForWantOfIt) {
