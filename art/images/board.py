@@ -36,7 +36,11 @@ def fog(state):
         for k in range(4):
             x = rnd.uniform(-40, 440)
             y = 30 + row * 78 + rnd.uniform(-14, 14)
-            sc.cloud(d, x, y, rnd.uniform(0.55, 0.8), colour=base[0], shade=base[2], seed=row * 4 + k, outline=False)
+            sc.cloud(d, x, y, rnd.uniform(0.55, 0.8), colour=base[0], shade=base[1], seed=row * 4 + k, outline=False)
+    # drifting veils of mist soften the banks
+    for k in range(6):
+        y = 40 + k * 56
+        d.ellipse(200 + rnd.uniform(-60, 60), y, 190, 26, fill=base[0], stroke="none", sw=0, extra=f' opacity=".55" filter="{d.blur(10)}"')
     d.path(hexd, fill="#fff", stroke="none", sw=0, extra=f' opacity=".25" filter="{d.grain("snow", 3)}"')
     d.close()
     if reach:  # a glowing rim marks land the player may scout or invade
