@@ -80,6 +80,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void onRead(beast::error_code ec) {
+    // A read that completed just as the connection was closed for stopping is not started: the
+    // answer could not be written, so the request must not be stored either.
+    if (closed_) return;
     if (ec == http::error::body_limit) return refuse(http::status::payload_too_large, "the request is too large");
     if (ec == http::error::header_limit) return refuse(http::status::request_header_fields_too_large, "headers too large");
     if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::operation_aborted ||
@@ -165,6 +168,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void close() {
+    closed_ = true;
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.socket().close(ignored);
@@ -177,6 +181,7 @@ class Session : public std::enable_shared_from_this<Session> {
   http::response<http::string_body> response_;
   std::array<char, 16384> discard_{};
   bool keepAlive_ = true;
+  bool closed_ = false;
   bool busy_ = false;
 };
 
