@@ -3,7 +3,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RF_DESKTOP REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf SDL2_mixer libavformat libavcodec libavutil libswscale libcurl egl)
+  sdl2 SDL2_image SDL2_ttf SDL2_mixer libavformat libavcodec libavutil libswscale libswresample libcurl egl)
 target_link_libraries(runefell_platform PUBLIC PkgConfig::RF_DESKTOP)
 
 # The assets folder of the build, beside bin/: what the programs read at run time.
@@ -33,15 +33,27 @@ endforeach()
 # The pass key the game and the server share is made once, on first configure, and stays in
 # the build folder (never in the repository).
 set(pass_key_file ${CMAKE_BINARY_DIR}/pass-key)
-if(NOT EXISTS ${pass_key_file})
+if(NOT DEFINED CACHE{RUNEFELL_PASS_KEY} AND NOT EXISTS ${pass_key_file})
   execute_process(COMMAND python3 -c "import secrets; print(secrets.token_hex(16))"
     OUTPUT_VARIABLE new_key OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${pass_key_file} "${new_key}\n")
-  file(CHMOD ${pass_key_file} PERMISSIONS OWNER_READ OWNER_WRITE)
 endif()
-file(STRINGS ${pass_key_file} generated_key LIMIT_COUNT 1)
+if(EXISTS ${pass_key_file})
+  file(STRINGS ${pass_key_file} generated_key LIMIT_COUNT 1)
+endif()
 set(RUNEFELL_PASS_KEY "${generated_key}" CACHE STRING "Pass key the game sends and the server checks")
+mark_as_advanced(RUNEFELL_PASS_KEY)
+# ./play hands the server the key in effect, read from this file, readable by the owner only.
+file(WRITE ${pass_key_file} "${RUNEFELL_PASS_KEY}\n")
+file(CHMOD ${pass_key_file} PERMISSIONS OWNER_READ OWNER_WRITE)
+
 set(RUNEFELL_SERVER_URL "http://127.0.0.1:8080/BrakmoorHandler.ashx" CACHE STRING "The game server's handler")
+# Where ./play starts the local server: the address of a loopback server URL, else nowhere.
+if(RUNEFELL_SERVER_URL MATCHES "^http://(127\\.0\\.0\\.1|localhost):([0-9]+)/")
+  file(WRITE ${CMAKE_BINARY_DIR}/server-listen "127.0.0.1:${CMAKE_MATCH_2}\n")
+else()
+  file(REMOVE ${CMAKE_BINARY_DIR}/server-listen)
+endif()
 set(RUNEFELL_PRIVACY_URL "" CACHE STRING "Page opened for the privacy policy")
 set(RUNEFELL_STORE_URL "" CACHE STRING "Page opened for the store listing")
 set(RUNEFELL_BILLING_KEY "" CACHE STRING "Public key of the billing service")

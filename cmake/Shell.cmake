@@ -3,3 +3,14 @@
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(runefell_ui PUBLIC pugixml::pugixml nlohmann_json::nlohmann_json)
+
+# Each scenario runs the real game in the driver, in a fresh data folder, and must print what its
+# .expected file holds.
+if(TARGET runefell-drive)
+  file(GLOB runefell_drive_scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/drive/*.drive)
+  foreach(scenario IN LISTS runefell_drive_scenarios)
+    get_filename_component(scenario_name ${scenario} NAME_WE)
+    add_test(NAME drive-${scenario_name}
+             COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/drive/run.py $<TARGET_FILE:runefell-drive> ${scenario})
+  endforeach()
+endif()

@@ -36,8 +36,9 @@ def title(lit):
         d.path(bolt, fill="#ffffff", stroke="none", sw=0, extra=f' filter="{d.glow("#bfe4ff", 10, 2.4)}"')
         d.path("M818 146 770 200 800 196 756 250", stroke="#eaf6ff", sw=3, extra=f' filter="{d.glow("#bfe4ff", 5)}"')
     else:
-        d.circle(330, 150, 34, fill="#f4f0d8", stroke="none", sw=0, extra=f' filter="{d.glow("#f4f0d8", 14, 1.2)}" opacity=".85"')
-        sc.cloud(d, 360, 168, 0.9, colour="#2c4358", shade="#15263a", seed=31, outline=False)
+        d.circle(250, 250, 30, fill="#f4f0d8", stroke="none", sw=0, extra=f' filter="{d.glow("#f4f0d8", 14, 1.2)}" opacity=".9"')
+        d.circle(240, 244, 6, fill="#d8d4bc", stroke="none", sw=0)
+        d.circle(258, 258, 4, fill="#d8d4bc", stroke="none", sw=0)
     # three planes of mountains with haze between
     sc.mountains(d, -20, W + 20, 400, 170, L("#3a5870", .9), 11, snow=L("#c8d8e4", .9), step=90, outline=False, light=L("#4e7088", .9))
     sc.haze(d, 0, 330, W, 120, L("#5d8aa0", .9), 0.6)
@@ -46,8 +47,11 @@ def title(lit):
     # water
     sc.water(d, 0, 468, W, H, L("#2b5a6c", .55), L("#0e2532", .55), seed=3, waves=90, wave_colour=L("#9fd0e0", .55), wave_opacity=0.4)
     # the moon's or the flash's track on the water
-    d.rect(300 if not lit else 760, 470, 90, 250, fill=d.vgrad([(0, "#fff", 0.35), (1, "#fff", 0)]), stroke="none", sw=0,
-           extra=f' filter="{d.blur(10)}"')
+    tx = 250 if not lit else 800
+    for k in range(14):  # the moon's or the flash's glitter on the water
+        y = 478 + k * 16
+        w = 30 + k * 6
+        d.path(f"M{tx - w / 2:.1f} {y}q{w / 4:.1f} -4 {w / 2:.1f} 0t{w / 2:.1f} 0", stroke="#fff8e0", sw=2.2, extra=f' opacity="{0.75 - k * 0.045:.2f}"')
     # right cliff with the hall
     d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=L("#2a2a26", .25), sw=2.6)
     d.path("M900 720C900 600 930 520 980 470C1040 430 1120 420 1290 430V720Z", fill=d.vgrad([(0, L("#4a4a40", .25)), (1, L("#1a1a16", .25))]), stroke="none", sw=0, extra=' opacity=".8"')
@@ -60,6 +64,9 @@ def title(lit):
         sc.pine(d, px, py, s, ramp=(L("#3e6a44", .25), L("#1f3a2a", .25), "#0e1a12"))
     sc.longhouse(d, 1080, 452, 0.9, glow=True)
     sc.smoke(d, 1130, 360, 110, 1.4, 0.35)
+    import structures as st
+    for (rx, ry, rs) in ((520, 300, 1.2), (560, 318, 0.9), (470, 330, 0.8)):  # ravens over the fjord
+        st.raven(d, rx, ry, rs)
     # the longship coming home
     d.ellipse(600, 574, 170, 16, fill="#000", stroke="none", sw=0, extra=f' opacity=".35" filter="{d.blur(6)}"')
     sc.longship(d, 600, 560, 1.25, sail=(L("#e8dcc0", .25), L("#a5302a", .25)))

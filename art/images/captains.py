@@ -20,6 +20,9 @@ def captain_spec(tribe, level):
     s.eyepatch = level == 2
     s.hair = {"UNIT1": "blond", "UNIT2": "red", "UNIT3": "black"}[tribe] if level < 5 else "white"
     s.beard = {"UNIT1": "forked", "UNIT2": "braided", "UNIT3": "full"}[tribe]
+    if level == 2:  # the champion: the tribe's gilded helmet
+        s.helmet = {"UNIT1": "winged", "UNIT2": "crested", "UNIT3": "winged"}[tribe]
+        s.tier = 3
     if level == 3:  # the war-chief in a pelt
         s.helmet = "bear"
         s.paint = True

@@ -136,6 +136,9 @@ def button(colour, state):
     d.rect(6, 6 + dy, w - 12, top_h, rx=18, fill=d.grad((light, base, _mix(base, shade)), 0, 1), sw=3)
     d.rect(12, 10 + dy, w - 24, top_h * 0.38, rx=12, fill="#fff", stroke="none", sw=0, extra=f' opacity="{".35" if state != "disabled" else ".18"}"')
     d.rect(14, 6 + dy + top_h - 8, w - 28, 4, rx=2, fill=shade, stroke="none", sw=0, extra=' opacity=".45"')
+    # an engraved line round the face, light above and dark below, for the bevel
+    d.rect(12, 10 + dy, w - 24, top_h - 8, rx=13, stroke=shade, sw=1.6, extra=' opacity=".55"')
+    d.rect(13, 11.5 + dy, w - 26, top_h - 10, rx=12, stroke="#fff", sw=1, extra=' opacity=".45"')
     for x in (20, w - 20):
         d.circle(x, 6 + dy + top_h / 2, 3.2, fill=RAMPS["iron"][0] if state != "disabled" else "#b0aca4", sw=1.4)
     return d
@@ -452,7 +455,7 @@ def pictures():
     for name, draw in MENU_ICONS.items():
         out.append(Picture(f"kit/menu_{name}.png", icon_doc(lambda d, dr=draw: _scaled(d, dr), 88, plate=True)))
     for name, draw in QUEST_ICONS.items():
-        out.append(Picture(f"kit/quest_{name}.png", icon_doc(draw, 72)))
+        out.append(Picture(f"kit/quest_{name}.png", icon_doc(lambda d, dr=draw: _scaled(d, dr, 0.78), 72, plate=True)))
     for tribe in TRIBES:
         out.append(Picture(f"kit/emblem_{tribe}.png", icon_doc(tribe_emblem(tribe), 96)))
     for prof in ("BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"):

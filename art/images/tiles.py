@@ -175,6 +175,7 @@ def t_unit(kind, tier):
         t.add(110, lambda: st.banner(t.d, 200, 110, 0.9, colour))
     elif tier == 2:  # a village under the tribe's banners
         t.add(150, lambda: sc.longhouse(t.d, 170, 150, 0.7, glow=True), (180, 120, 80, 50))
+        t.add(151, lambda: sc.smoke(t.d, 205, 74, 50, 0.8, 0.4))
         t.add(230, lambda: st.hut(t.d, 290, 230, 0.9, door_glow=True), (300, 220, 50, 30))
         t.add(260, lambda: st.tent(t.d, 140, 260, 1.0, stripe=stripe), (140, 250, 40, 24))
         t.add(280, lambda: st.weapon_rack(t.d, 230, 290, 1.0, weapon), (230, 285, 30, 14))
@@ -183,6 +184,7 @@ def t_unit(kind, tier):
             t.add(y, lambda x=x, y=y: st.banner(t.d, x, y, 1.0, colour))
     else:  # a fortress: palisade, towers, hall and banners
         t.add(140, lambda: sc.longhouse(t.d, 190, 150, 0.9, glow=True, roof="shingle"), (200, 120, 100, 60))
+        t.add(141, lambda: sc.smoke(t.d, 230, 66, 56, 0.9, 0.4))
         t.add(100, lambda: st.tower(t.d, 110, 110, 0.85, flag=colour), (110, 100, 26, 16))
         t.add(100, lambda: st.tower(t.d, 300, 104, 0.85, flag=colour), (300, 96, 26, 16))
         t.add(300, lambda: st.palisade(t.d, 60, 240, 160, 305, 32))
@@ -273,6 +275,7 @@ def t_farm(tier):
         t.decals.append(lambda cx=cx, cy=cy, fw=fw, fh=fh, c=c, i=i: st.field(t.d, cx, cy, fw, fh, c, seed=i + tier))
         t.zones.append((cx, cy, fw * 0.55, fh * 0.55))
     t.add(110, lambda: st.hut(t.d, 270, 110, 1.0 if tier < 3 else 0.9, door_glow=True), (270, 100, 55, 32))
+    t.add(111, lambda: sc.smoke(t.d, 282, 58, 44, 0.7, 0.4))
     if tier >= 2:
         t.add(160, lambda: st.well(t.d, 330, 160), (330, 155, 24, 14))
         t.add(120, lambda: st.haystack(t.d, 180, 120), (180, 115, 18, 10))
@@ -327,6 +330,7 @@ def t_blank(kind, tier):
         t.pines({1: 16, 2: 20, 3: 18}[tier])
         t.scatter({1: 2, 2: 4, 3: 5}[tier], lambda d, x, y, s: sc.birch(d, x, y, s * 0.8, leaves=("#c8e07a", "#7aa848", "#3a6a24")))
         t.rocks(2)
+        t.scatter(tier, lambda d, x, y, s: st.deer(d, x, y, 1.0, 1 if x < 200 else -1), margin=40)
     elif n == 2:  # hills and rocks
         t = Tile("rock" if tier == 3 else "grass", 80 + tier)
         hills = {1: [(200, 180, 1.0)], 2: [(150, 170, 1.0), (260, 210, 0.9)], 3: [(200, 150, 1.3), (120, 230, 0.8), (290, 240, 0.9)]}[tier]
@@ -346,6 +350,7 @@ def t_blank(kind, tier):
         if tier == 3:
             t.add(160, lambda: st.hut(t.d, 290, 120, 0.8), (290, 110, 45, 28))
             t.add(300, lambda: _jetty(t.d, 150, 240))
+        t.scatter(tier, lambda d, x, y, s: st.deer(d, x, y, 1.0, 1 if x < 200 else -1), margin=40)
         t.pines({1: 8, 2: 7, 3: 6}[tier])
         t.scatter(3, lambda d, x, y, s: sc.birch(d, x, y, s * 0.8))
         t.tufts(20)

@@ -38,6 +38,7 @@ class Spec:
         self.scar = False
         self.paint = False
         self.eyepatch = False
+        self.turn = 0  # -1 or 1: the head turned a little to the viewer's left or right
         self.__dict__.update(kw)
 
 
@@ -89,6 +90,7 @@ def spec_for(kind, female, tier, seed):
         s.expression = "smirk"
         s.beard = "none" if female else "short"
     s.scar = (not female) and rnd.random() < 0.35
+    s.turn = rnd.choice((-1, 1, 0, -1, 1))
     return s
 
 
@@ -98,8 +100,12 @@ def _tone(spec):
 
 
 def weapon_behind(d, s):
-    """The weapon over the shoulder, drawn behind the body."""
+    """The weapon over the shoulder, drawn behind the body; warriors of the sword and the axe carry
+    their tribe's shield slung on the back."""
     t = s.tier
+    if s.role in ("WARRIOR", "CHIEFTAIN") and s.weapon in ("sword", "axe"):
+        ramp = {"UNIT1": "blue", "UNIT2": "red", "UNIT3": "green"}[s.tribe]
+        icons.shield_round(d, 26, 132, 34, ramp, boss="gold" if t == 3 else "iron", pattern={"UNIT1": 1, "UNIT3": 2}.get(s.tribe, 0), sw=2.2)
     metal = {1: "iron", 2: "silver", 3: "silver"}[t]
     hilt = {1: "bronze", 2: "iron", 3: "gold"}[t]
     if s.weapon == "sword":
@@ -112,7 +118,7 @@ def weapon_behind(d, s):
         icons.axe(d, 102, 176, 118, 0, ramp=metal, sw=2.2)
         d.close()
     elif s.weapon == "bow":
-        icons.bow(d, 26, 92, 124, 8, sw=2.2)
+        icons.bow(d, 26, 92, 124, 8, sw=2.2, arrow=False)
         # quiver at the other shoulder
         d.open("rotate(18 118 120)")
         d.rect(110, 64, 18, 62, rx=6, fill=d.grad("leather", 1, 0), sw=2)
@@ -238,7 +244,9 @@ def face(d, s):
     jaw = "M51 66C49 92 56 112 75 118 94 112 101 92 99 66Z" if not s.female else "M53 66C51 90 58 108 75 114 92 108 99 90 97 66Z"
     # ears
     for side in (-1, 1):
-        x = CX + side * 25
+        if side == s.turn:  # turned away from the viewer on this side
+            continue
+        x = CX + side * 25 - s.turn * 2
         d.ellipse(x, 84, 6, 9, fill=tone[1], sw=2)
     d.path(jaw, fill=d.grad(tone, 1, 0.3), sw=2.2)
     # the shaded side and a cheek light
@@ -480,10 +488,18 @@ def bust(d, s):
         pelt_drape(d, s)
     neck(d, s)
     face(d, s)
+    # a turned head: the features move toward the turn and close up, as a face seen from the side does
+    t = s.turn
+    d.open(f"translate({f(CX + t * 6)} 0) scale(.9 1) translate({-CX} 0)")
     eyes(d, s)
     if s.helmet != "hood":
         nose_mouth(d, s)
+    d.close()
+    d.open(f"translate({f(CX + t * 3)} 0) scale(.96 1) translate({-CX} 0)")
     beard(d, s) if s.helmet != "hood" else None
+    d.close()
+    d.open(f"translate({f(t * 2)} 0)")
     front_hair(d, s)
     headgear(d, s)
+    d.close()
     hands(d, s)

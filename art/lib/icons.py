@@ -135,7 +135,7 @@ def axe(d, x, y, length, angle, ramp="iron", sw=2.2, haft="wood"):
     d.close()
 
 
-def bow(d, x, y, size, angle, sw=2.2):
+def bow(d, x, y, size, angle, sw=2.2, arrow=True):
     d.open(f"translate({f(x)} {f(y)}) rotate({f(angle)})")
     s = size
     d.path(f"M{f(-s * 0.05)} {f(-s / 2)}Q{f(s * 0.55)} 0 {f(-s * 0.05)} {f(s / 2)}", stroke=INK, sw=sw * 3.2)
@@ -143,7 +143,9 @@ def bow(d, x, y, size, angle, sw=2.2):
     d.path(f"M{f(-s * 0.03)} {f(-s / 2 + 4)}Q{f(s * 0.48)} {f(-s * 0.1)} {f(s * 0.22)} {f(-s * 0.1)}", stroke=RAMPS["wood"][0], sw=sw * 0.6)
     d.line([(-s * 0.05, -s / 2), (-s * 0.05, s / 2)], stroke="#f4ead0", sw=sw * 0.6)
     d.rect(s * 0.16, -s * 0.07, s * 0.1, s * 0.14, rx=2, fill=RAMPS["leather"][1], sw=sw * 0.7)
-    # arrow
+    if not arrow:
+        d.close()
+        return
     d.line([(-s * 0.3, 0), (s * 0.5, 0)], stroke=INK, sw=sw * 2)
     d.line([(-s * 0.3, 0), (s * 0.5, 0)], stroke=RAMPS["wood"][0], sw=sw * 0.8)
     d.poly([(s * 0.5, -s * 0.06), (s * 0.64, 0), (s * 0.5, s * 0.06)], fill=d.grad("iron"), sw=sw * 0.7)

@@ -45,7 +45,7 @@ struct BoardScene {
   std::shared_ptr<Image> tileImage = Image::create(200, 170);
   std::shared_ptr<Image> iconImage = Image::create(40, 40);
 
-  BoardScene() {
+  explicit BoardScene(bool animate = true) {
     auto board = engine.stage().addChild(std::make_shared<Sprite>());
     board->setName("board");
     board->setPosition(642.7, 363);
@@ -58,13 +58,13 @@ struct BoardScene {
       for (int c = 1; c < kChildrenPerTile; ++c) {
         auto icon = tile->addChild(std::make_shared<Bitmap>(iconImage));
         icon->setPosition(10.0 * c, 20);
-        if (c == 1 && tweened < kTweens) {
+        if (animate && c == 1 && tweened < kTweens) {
           engine.tweens().to(*icon, 0.8, {.alpha = 0.2, .repeat = -1, .yoyo = true});
           ++tweened;
         }
       }
     }
-    while (tweened < kTweens) {  // the rest on tile positions
+    while (animate && tweened < kTweens) {  // the rest on tile positions
       auto* tile = board->getChildAt(tweened % kTiles);
       engine.tweens().to(*tile, 1.5,
                          {.y = tile->y() + 5, .ease = Ease::SineInOut, .repeat = -1, .yoyo = true});
@@ -100,6 +100,24 @@ void BM_BoardFrame(benchmark::State& state) {
   state.counters["commands"] = static_cast<double>(scene.engine.buildFrame().commands.size());
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+// The same board standing still: the loop finds nothing changed and builds nothing.
+void BM_IdleBoardFrame(benchmark::State& state) {
+  BoardScene scene(false);
+  scene.engine.buildFrame();
+  long built = 0;
+  for (auto _ : state) {
+    scene.clock.advance(Scheduler::kFrameMs);
+    scene.engine.update();
+    if (scene.engine.needsRedraw()) {
+      scene.engine.buildFrame();
+      ++built;
+    }
+  }
+  state.counters["frames_built"] = static_cast<double>(built);
+  state.counters["animating"] = scene.engine.animating() ? 1 : 0;
+}
+BENCHMARK(BM_IdleBoardFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rf

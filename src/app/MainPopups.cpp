@@ -12,6 +12,7 @@
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/MenuItems/Toast.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
 #include "ui/popups/DebugBar.h"
@@ -41,6 +42,41 @@ std::shared_ptr<T> make(std::string_view symbol) {
 }
 
 std::string whole(double v) { return NumberManager::applyDecimals(v); }
+
+// What the confirmation of each paid item says, and what fills its placeholders.
+struct PaidItem {
+  enum class X { Price, DeckCost, LevelOfXp };
+  enum class Y { None, UpgradeValue, TargetName };
+  std::string_view code;
+  std::string_view text;
+  X x;
+  Y y;
+};
+
+constexpr PaidItem kPaidItems[] = {
+    {"RETAKE_TILE", "#confirm_retake", PaidItem::X::Price, PaidItem::Y::None},
+    {"UPGRADE_XP", "#confirm_xp", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_GOLD", "#confirm_gold", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_UNIT1", "#confirm_viking1", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_UNIT2", "#confirm_viking2", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_UNIT3", "#confirm_viking3", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_RESOURCE", "#confirm_resource", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"UPGRADE_BOOSTER", "#confirm_booster", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
+    {"FIGHT_CAPTAIN", "#confirm_captain", PaidItem::X::Price, PaidItem::Y::None},
+    {"RAID", "#confirm_raid", PaidItem::X::Price, PaidItem::Y::TargetName},
+    {"SELL_CHEST", "#confirm_chest", PaidItem::X::Price, PaidItem::Y::None},
+    {"SELL_CARD", "Sell viking for [X] gold.", PaidItem::X::Price, PaidItem::Y::None},
+    {"CURE_CARD", "#confirm_cure", PaidItem::X::Price, PaidItem::Y::None},
+    {"EXCHANGE_CARDS", "#confirm_exchange", PaidItem::X::DeckCost, PaidItem::Y::None},
+    {"FB_RESTORE", "#confirm_restore", PaidItem::X::LevelOfXp, PaidItem::Y::None},
+};
+
+PaidItem paidItemOf(std::string_view code) {
+  for (const auto& item : kPaidItems) {
+    if (item.code == code) return item;
+  }
+  return {code, "", PaidItem::X::Price, PaidItem::Y::None};
+}
 
 }  // namespace
 
@@ -85,9 +121,22 @@ void MainPopups::hideGameInfo(Event*) {
 void MainPopups::showBuyConfirm() {
   if (m_.confirmBuy) return;
   auto box = make<ConfirmBuy>("ConfirmBuy");
-  // TODO: the paid items' texts come with the purchase confirmation of progression; until then
-  // the confirmation shows the price in its designed text.
-  popup::fillField(popup::field(*box, "infoText"), whole(m_.currentPrice));
+  const auto item = paidItemOf(m_.currentItem);
+  std::string x = whole(m_.currentPrice);
+  std::string y;
+  if (item.x == PaidItem::X::DeckCost) x = whole(GAMERULES::EXCHANGE_COST);
+  if (item.x == PaidItem::X::LevelOfXp) x = whole(LevelManager::getLevel("player", m_.currentPrice).lvl);
+  if (item.y == PaidItem::Y::UpgradeValue) y = whole(GAMERULES::getUpgradeValue(0, m_.currentItem.substr(8)));
+  if (item.y == PaidItem::Y::TargetName) y = m_.progression.raidTargetName();
+  const std::string looked = LangTool::lookup(item.text);
+  auto& info = popup::field(*box, "infoText");
+  // A text without an entry is shown as it stands: that is how the sale of a viking reads.
+  info.setText(popup::fill(popup::fill(looked.empty() ? std::string(item.text) : looked, "[X]", x), "[Y]", y));
+  if (m_.currentItem == "FB_RESTORE") {
+    box->initRestore();
+    box->child("bg").setMouseEnabled(false);
+    if (auto* bg = box->child("bg").asContainer()) bg->setMouseChildren(false);
+  }
   box->child("bg").on(popup::kCloseWindow, this, "bg", [this](Event&) { cancelBuy(); });
   popup::onPress(*box, "yesBtn", this, "yes", [this] {
     m_.progression.buyItem();
@@ -107,10 +156,8 @@ void MainPopups::showMoreCrystals() {
   if (m_.moreCrystals) return;
   auto box = make<MoreCrystals>("MoreCrystals");
   popup::onPress(*box, "closeBtn", this, "close", [this] { hideMoreCrystals(); });
-  popup::onPress(*box, "shopBtn", this, "shop", [this] {
-    hideMoreCrystals();
-    m_.progression.showStore();
-  });
+  // The store opens above the box, which stays open beneath it.
+  popup::onPress(*box, "shopBtn", this, "shop", [this] { m_.progression.showStore(); });
   m_.moreCrystals = box;
   box->setName("moreCrystals");
   m_.addChild(box);
@@ -122,7 +169,7 @@ void MainPopups::hideMoreCrystals(Event*) {
 }
 
 bool MainPopups::freeRefill() const { return !m_.save.has(keys::FreeRefill); }
-double MainPopups::refillCost() const { return freeRefill() ? 0 : m_.currentApCost; }
+double MainPopups::refillCost() const { return m_.currentApCost; }
 
 void MainPopups::showRefillScreenAp(Event*) {
   if (m_.penaltyActive) {
@@ -134,10 +181,16 @@ void MainPopups::showRefillScreenAp(Event*) {
   LangTool::translate("#invasion_points", popup::field(*box, "titleText"), true, false, true);
   auto& info = popup::field(*box, "infoText");
   LangTool::translate("#refill_points_options", info);
-  const double minutes = std::ceil((m_.maxSeconds - m_.apTick) / 60);
-  popup::fillField(info, whole(minutes));
-  auto& buy = box->child<DisplayObjectContainer>("buyBtn");
+  const bool full = m_.player->ap >= GAMERULES::AP_MAX;
   const bool free = freeRefill();
+  m_.currentApCost = free ? 0 : GAMERULES::AP_REFILL_COST;
+  const double cycleMinutes = GAMERULES::AP_MINUTES;
+  const double minutes = full ? cycleMinutes : cycleMinutes - std::floor(m_.apTick / 60);
+  if (full) m_.currentApCost = GAMERULES::AP_REFILL_COST;
+  const std::string time = full ? LangTool::translateQuick("#up_to") + " " + whole(cycleMinutes) : whole(minutes);
+  const std::string unit = LangTool::translateQuick(minutes == 1 ? "#minute" : "#minutes") + ".";
+  popup::fillField(info, time + " " + unit);
+  auto& buy = box->child<DisplayObjectContainer>("buyBtn");
   buy.child("freeText").setVisible(free);
   buy.child("costText").setVisible(!free);
   buy.child("crystalIcon").setVisible(!free);
@@ -145,10 +198,9 @@ void MainPopups::showRefillScreenAp(Event*) {
     LangTool::translate("#free", popup::field(buy, "freeText"));
     box->zoom();
   } else {
-    popup::field(buy, "costText").setText(whole(m_.currentApCost));
   }
+  popup::field(buy, "costText").setText(whole(m_.currentApCost));
   LangTool::translate("#watch_advert", popup::field(box->child<DisplayObjectContainer>("tapBtn"), "textValue"));
-  const bool full = m_.player->ap >= GAMERULES::AP_MAX;
   buy.child("buyTint").setVisible(full);
   buy.setMouseEnabled(!full);
   buy.setMouseChildren(!full);
@@ -203,9 +255,11 @@ void MainPopups::confirmSpendCrystals(Event*) {
   }
   m_.player->crystals -= cost;
   m_.player->ap = GAMERULES::AP_MAX;
+  m_.save.set(keys::ExtraSeconds, 0);
+  m_.save.flush();
   m_.points.resetApTimer();
   hideRefillScreen();
-  m_.save.set(keys::FreeRefill, keys::Ok);
+  if (freeRefill()) m_.save.set(keys::FreeRefill, keys::Ok);
   m_.save.saveGame();
 }
 
@@ -263,10 +317,10 @@ void MainPopups::checkSettingsSocial(Event*) {
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
-  // TODO: the toast of the widget kit shows here, named "toaster" (it fades in, stays, fades out
-  // and sends "NULLIFY").
-  (void)text;
-  (void)kind;
+  auto toast = make<Toast>("Toast");
+  toast->setName(std::string(MainScreens::kToaster));
+  toast->init(text, kind);
+  m_.addChild(toast);
 }
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {

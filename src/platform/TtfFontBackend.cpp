@@ -113,14 +113,17 @@ GlyphBitmap TtfFontBackend::rasterise(const FontKey& key, char32_t glyph, int ou
     }
   }
   if (x1 >= x0) {
+    // An outlined glyph is the plain one grown by `pad` all round: the pen and baseline of the
+    // plain font, moved in by `pad`. (The outlined font's own ascent counts the outline twice.)
+    TTF_Font* plain = font(key, 0);
     int minx = 0, maxx, miny, maxy, adv;
-    TTF_GlyphMetrics32(f, glyph, &minx, &maxx, &miny, &maxy, &adv);
+    TTF_GlyphMetrics32(plain, glyph, &minx, &maxx, &miny, &maxy, &adv);
     int pad = std::max(0, outline);
     int originX = -std::min(0, minx) + pad;  // where the pen lies in the surface
     out.width = x1 - x0 + 1;
     out.height = y1 - y0 + 1;
     out.left = x0 - originX;
-    out.top = TTF_FontAscent(f) + pad - y0;
+    out.top = TTF_FontAscent(plain) + pad - y0;
     out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
       for (int x = 0; x < out.width; ++x) out.coverage[static_cast<std::size_t>(y) * out.width + x] = alpha(x0 + x, y0 + y);

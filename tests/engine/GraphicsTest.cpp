@@ -73,6 +73,14 @@ TEST(Graphics, CurvesCirclesAndStrokes) {
   EXPECT_TRUE(line.hit({50, 1.9}));
   EXPECT_FALSE(line.hit({50, 2.1}));
   EXPECT_EQ(line.bounds(), (Rect{-2, -2, 104, 4}));
+  EXPECT_NEAR(area(line.triangles()), 104 * 4, 1e-6);  // square ends
+
+  // A closed outline is one band with mitred corners and nothing drawn twice, so a translucent
+  // border stays even.
+  Graphics border;
+  border.lineStyle(4, 0xFFFFFF, 0.5);
+  border.drawRect(0, 0, 100, 50);
+  EXPECT_NEAR(area(border.triangles()), 104 * 54 - 96 * 46, 1e-6);
 }
 
 TEST(Graphics, ChangesRedrawTheOwner) {

@@ -78,6 +78,14 @@ TEST_F(Text, GlyphsRasteriseOncePerFontAndSize) {
   a.setX(5);
   engine.buildFrame();  // a steady frame draws no glyph again
   EXPECT_EQ(fonts.rasterised, 2);
+  for (double scale : {1.04, 1.08, 1.1}) {  // a window being resized a little
+    engine.stage().setContentScale(scale);
+    engine.buildFrame();
+  }
+  EXPECT_EQ(fonts.rasterised, 2);
+  engine.stage().setContentScale(2);  // a sharper screen: drawn again once, at its size
+  engine.buildFrame();
+  EXPECT_EQ(fonts.rasterised, 4);
   engine.stage().removeChildren();
 }
 

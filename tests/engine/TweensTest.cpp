@@ -130,10 +130,14 @@ TEST_F(TweenTest, FromDelayNumbersAndCompletingOnKill) {
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values.back(), 20);
 
-  bool completed = false;
-  engine.tweens().to(s, 5, {.rotation = 90, .onComplete = [&] { completed = true; }});
+  int completed = 0;
+  std::function<void()> again = [&] {
+    ++completed;
+    engine.tweens().to(s, 5, {.rotation = 90, .onComplete = again});  // a pulse that restarts itself
+  };
+  engine.tweens().to(s, 5, {.rotation = 90, .onComplete = again});
   engine.tweens().killTweensOf(s, true);
-  EXPECT_TRUE(completed);
+  EXPECT_EQ(completed, 1);
   EXPECT_EQ(s.rotation(), 90);
 }
 

@@ -51,7 +51,7 @@ class ClipLibrary {
   }
   // Every image the symbol and the symbols it nests show, so they can be loaded ahead.
   std::vector<std::string> imagePaths(std::string_view symbol);
-  // A child of a designed clip as its spec says.
+  // A child of a designed clip, made as its description in the data says.
   std::shared_ptr<DisplayObject> makeChild(const ChildSpec& spec);
 
   ImageSource& images() { return images_; }

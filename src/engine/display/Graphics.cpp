@@ -47,6 +47,55 @@ double distanceToSegment(Point p, Point a, Point b) {
   return distance(p, {a.x + t * dx, a.y + t * dy});
 }
 
+// A polyline as one band of half-width h: mitred joins (bevelled past kMiterLimit), square
+// ends on an open line, and no end on a closed one. Quads of the band do not overlap, so
+// translucent lines stay even.
+constexpr double kMiterLimit = 2.0;
+
+template <class Emit>
+void strokeBand(std::vector<Point> pts, double h, Emit&& emit) {
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 2) return;
+  const bool closed = pts.size() > 2 && pts.front() == pts.back();
+  if (closed) pts.pop_back();
+  const std::size_t n = pts.size();
+  auto normal = [&](std::size_t i) {  // of the segment from point i to the next
+    const Point a = pts[i], b = pts[(i + 1) % n];
+    const double len = distance(a, b);
+    return Point{-(b.y - a.y) / len, (b.x - a.x) / len};
+  };
+  std::vector<Point> left(n), right(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool start = !closed && i == 0, end = !closed && i == n - 1;
+    if (start || end) {
+      const Point nn = normal(start ? 0 : n - 2);
+      const Point along{nn.y * (start ? 1 : -1), -nn.x * (start ? 1 : -1)};  // back out of the line
+      const Point base{pts[i].x - along.x * h, pts[i].y - along.y * h};
+      left[i] = {base.x + nn.x * h, base.y + nn.y * h};
+      right[i] = {base.x - nn.x * h, base.y - nn.y * h};
+      continue;
+    }
+    const Point n0 = normal((i + n - 1) % n), n1 = normal(i);
+    Point m{n0.x + n1.x, n0.y + n1.y};
+    const double ml = std::hypot(m.x, m.y);
+    double k = h;
+    if (ml > 1e-9) {
+      m = {m.x / ml, m.y / ml};
+      const double cosHalf = m.x * n1.x + m.y * n1.y;
+      k = h / std::max(cosHalf, 1.0 / kMiterLimit);
+    } else {
+      m = n1;  // a full turn back
+    }
+    left[i] = {pts[i].x + m.x * k, pts[i].y + m.y * k};
+    right[i] = {pts[i].x - m.x * k, pts[i].y - m.y * k};
+  }
+  const std::size_t segments = closed ? n : n - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const std::size_t j = (i + 1) % n;
+    emit(left[i]), emit(left[j]), emit(right[j]), emit(left[i]), emit(right[j]), emit(right[i]);
+  }
+}
+
 struct Edge {
   Point a, b;  // a.y < b.y
   double xAt(double y) const { return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); }
@@ -217,19 +266,7 @@ void Graphics::tessellate() const {
       triangles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a});
     };
     if (piece.stroke) {
-      // Each segment becomes a band with square ends, which also fills the joins.
-      const double h = piece.thickness / 2;
-      for (const Contour& c : piece.contours) {
-        for (std::size_t i = 1; i < c.size(); ++i) {
-          const Point p0 = c[i - 1], p1 = c[i];
-          const double len = distance(p0, p1);
-          if (len == 0) continue;
-          const double ux = (p1.x - p0.x) / len * h, uy = (p1.y - p0.y) / len * h;
-          const Point q0{p0.x - ux - uy, p0.y - uy + ux}, q1{p1.x + ux - uy, p1.y + uy + ux},
-              q2{p1.x + ux + uy, p1.y + uy - ux}, q3{p0.x - ux + uy, p0.y - uy - ux};
-          emit(q0), emit(q1), emit(q2), emit(q0), emit(q2), emit(q3);
-        }
-      }
+      for (const Contour& c : piece.contours) strokeBand(c, piece.thickness / 2, emit);
       continue;
     }
     // Even-odd fill by horizontal slabs: between two successive event heights, the edges that

@@ -117,7 +117,8 @@ bool InputRouter::back() {
 }
 
 void InputRouter::text(std::string_view utf8) {
-  if (TextField* field = stage_.focus()) field->insertText(utf8);
+  TextField* field = stage_.focus();
+  if (field && field->isInput()) field->insertText(utf8);
 }
 
 void InputRouter::key(Key key) {
@@ -126,7 +127,8 @@ void InputRouter::key(Key key) {
     return;
   }
   const auto life = stage_.lifetimeToken();
-  if (TextField* field = stage_.focus()) field->keyDown(key);
+  TextField* field = stage_.focus();
+  if (field && field->isInput()) field->keyDown(key);
   if (life.expired()) return;
   KeyEvent e{key};
   stage_.dispatch(e);

@@ -13,6 +13,7 @@ namespace rf {
 
 namespace {
 constexpr double kShrinkStep = 0.5;
+constexpr double kScaleStep = 0.25;
 
 FontBackend& backend() {
   Fonts* fonts = Fonts::current();
@@ -169,7 +170,9 @@ Rect TextField::caretRect() const {
 }
 
 void TextField::renderContent(RenderBuilder& out, const Matrix& m, const ColorTransform& c) const {
-  const double scale = out.contentScale();
+  // Glyphs are drawn at quarter steps of the pixel scale, so dragging a window's edge does not
+  // rasterise every size on the way.
+  const double scale = std::max(kScaleStep, std::round(out.contentScale() / kScaleStep) * kScaleStep);
   if (quadsStale_ || quadScale_ != scale) buildQuads(scale);
   const ColorTransform fill = c * ColorTransform::multiply(format_.color);
   const ColorTransform line = c * ColorTransform::multiply(outlineColor_);

@@ -313,7 +313,9 @@ void Tweens::kill(TweenId id) {
 }
 
 void Tweens::killTweensOf(const DisplayObject& target, bool complete) {
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+  // Tweens that completions start are left alone, or a tween that restarts itself never ends.
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Tween& t = *tweens_[i];
     if (t.target != &target || t.gone()) continue;
     if (!complete) {

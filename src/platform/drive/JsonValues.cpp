@@ -11,6 +11,7 @@ namespace {
 using json = nlohmann::ordered_json;
 constexpr const char* kAlias = "@alias";
 constexpr const char* kNaN = "NaN";
+constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
 
 json encode(const Value& v) {
   switch (v.kind()) {
@@ -18,6 +19,10 @@ json encode(const Value& v) {
       return nullptr;
     case Value::Kind::Real:
       if (std::isnan(v.real())) return json::value_t::discarded;  // written as NaN below
+      // Whole numbers read as whole numbers.
+      if (std::trunc(v.real()) == v.real() && std::fabs(v.real()) < kWholeLimit) {
+        return static_cast<std::int64_t>(v.real());
+      }
       return v.real();
     case Value::Kind::Flag:
       return v.flag();
@@ -36,7 +41,8 @@ json encode(const Value& v) {
     case Value::Kind::Record: {
       json o = json::object();
       o[kAlias] = std::string(v.record()->alias());
-      for (const auto& [k, item] : fieldsOf(*v.record()).map()) o[k] = encode(item);
+      const Value fields = fieldsOf(*v.record());
+      for (const auto& [k, item] : fields.map()) o[k] = encode(item);
       return o;
     }
   }

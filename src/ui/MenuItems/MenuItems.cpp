@@ -8,7 +8,7 @@
 #include "model/DailyQuest.h"
 #include "model/PlayerLevel.h"
 #include "model/rules/GAMERULES.h"
-#include "ui/Bitmaps/AvatarCollection.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #if __has_include("ui/MenuItems/ProgressMasking.h")
 #include "ui/MenuItems/ProgressMasking.h"
 #define RF_HAVE_MASKING 1
@@ -85,15 +85,7 @@ void PlayerAvatar::setMax() {
 }
 
 void PlayerAvatar::showAvatar(const std::string& name) {
-  auto& holder = child<DisplayObjectContainer>("avatar");
-  if (auto* old = holder.getChildByName("picture")) holder.removeChild(old);
-  // An avatar that is not cached shows nothing.
-  auto picture = AvatarCollection::getBitmap(name);
-  if (!picture) return;
-  picture->setName("picture");
-  const double size = holder.child("frame").width();
-  if (picture->width() > 0) picture->setScale(size / picture->width());
-  holder.addChildAt(picture, 0);
+  child<AvatarIcon>("avatar").init(name);
 }
 
 DailyQuestGfx::DailyQuestGfx() {

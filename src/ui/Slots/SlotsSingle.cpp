@@ -41,10 +41,7 @@ double SlotsSingle::stopDelayMs(std::string_view type, std::uint32_t n) {
   return kOtherStopDelayMs;
 }
 
-SlotsSingle::SlotsSingle() : overlayShadow_(child("overlayShadow")) {
-  stop();
-  Scheduler::current()->onFrame(this, &SlotsSingle::placeWindow);
-}
+SlotsSingle::SlotsSingle() : overlayShadow_(child("overlayShadow")) { stop(); }
 
 SlotsSingle::~SlotsSingle() {
   if (Scheduler* s = Scheduler::current()) s->offFrame(this, &SlotsSingle::placeWindow);
@@ -55,7 +52,8 @@ void SlotsSingle::replaceStrip(std::uint32_t numSlots, Build build) {
   if (auto* old = getChildByName(kStripName)) removeChild(old);
   if (window_) removeChild(window_.get());
   strip0_ = std::dynamic_pointer_cast<ReelChallenge>(ClipLibrary::current()->make(kStripSymbol));
-  if (!strip0_) throw ClipError(std::string("the symbol ") + kStripSymbol + " is not made as a ReelChallenge");
+  if (!strip0_)
+    throw ClipError(std::string("the symbol ") + kStripSymbol + " is not made as a ReelChallenge");
   strip0_->setName(kStripName);
   strip0_->setX(kStripX);
   numObjects_ = numSlots;
@@ -120,6 +118,8 @@ void SlotsSingle::spin(double target, std::string_view spinType) {
   val1 = target;
   targetValues = {-target * objectHeight};
   spinning_ = true;
+  // The window follows the strip every display frame while it turns, and sleeps between spins.
+  s.onFrame(this, &SlotsSingle::placeWindow);
   currentDuration_ = loopSeconds(type, numObjects_);
   loop_ = Tweens::current()->to(*strip0_, currentDuration_, {.y = strip0_->y() - l, .repeat = -1});
   s.delayedCall(stopDelayMs(type, numObjects_) / 1000, this, &SlotsSingle::beginStop);
@@ -159,6 +159,7 @@ void SlotsSingle::terminateSpin() {
 void SlotsSingle::endSpin() {
   Scheduler::current()->killDelayedCallsTo(this, &SlotsSingle::terminateSpin);
   spinning_ = false;
+  Scheduler::current()->offFrame(this, &SlotsSingle::placeWindow);
   placeWindow();
   dispatch(slotEvents::SoundSlotStop, true);
   dispatch(slotEvents::Done, true);

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "TempFolder.h"
+#include "core/Clock.h"
+#include "engine/display/Sprite.h"
+#include "engine/text/FakeFontBackend.h"
+#include "platform/BuildConfig.h"
+#include "platform/DesktopLoop.h"
+
+namespace rf {
+namespace {
+
+void push(SdlWindow& window, Uint8 windowEvent) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = window.id();
+  e.window.event = windowEvent;
+  SDL_PushEvent(&e);
+}
+
+void pushQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  std::string error;
+  auto window = SdlWindow::open({"test", 640, 360, false}, error);
+  ASSERT_TRUE(window) << error;
+  auto renderer = GlRenderer::create(error);
+  ASSERT_TRUE(renderer) << error;
+  test::TempFolder data;
+  SystemClock clock;
+  Lifecycle lifecycle;
+  DesktopApplication application(lifecycle, pushQuit);
+  DesktopServices services(assetsFolder(), clock, application, DesktopLoop::wake, data.str());
+  FakeFontBackend fonts;
+  MemoryImages images;
+  Engine engine(clock, fonts, images, assetsFolder() + "/clips");
+  DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
+
+  std::vector<std::string> seen;
+  application.on(Application::kActivate, &seen, "a", [&](Event&) { seen.push_back("activate"); });
+  application.on(Application::kDeactivate, &seen, "d", [&](Event&) { seen.push_back("deactivate"); });
+  long framesAtMinimise = -1, framesBeforeRestore = -1, framesAtEnd = -1, turnsIdle = -1;
+  bool exitDeclined = false;
+  auto& s = engine.scheduler();
+  auto box = std::make_shared<Sprite>();
+  box->graphics().beginFill(0xe8b440);
+  box->graphics().drawRect(0, 0, 100, 100);
+  engine.stage().addChild(box);
+  // Half a second of nothing changing, then: minimise, change the stage, restore, quit.
+  s.delayedCall(0.6, &seen, "min", [&] {
+    turnsIdle = loop.counts().turns;
+    framesAtMinimise = loop.counts().frames;
+    push(*window, SDL_WINDOWEVENT_MINIMIZED);
+  });
+  s.delayedCall(0.7, &seen, "change", [&] {
+    box->setX(200);
+    exitDeclined = !application.exit();
+  });
+  s.delayedCall(0.8, &seen, "restore", [&] {
+    framesBeforeRestore = loop.counts().frames;
+    push(*window, SDL_WINDOWEVENT_RESTORED);
+  });
+  s.delayedCall(0.9, &seen, "quit", [&] {
+    framesAtEnd = loop.counts().frames;
+    pushQuit();
+  });
+  EXPECT_EQ(loop.run(), 0);
+
+  EXPECT_EQ(framesAtMinimise, 1) << "one frame for the first picture, none while nothing changed";
+  EXPECT_LT(turnsIdle, 20) << "the loop sleeps until the next timer instead of spinning";
+  EXPECT_EQ(framesBeforeRestore, framesAtMinimise) << "nothing is drawn while minimised";
+  EXPECT_EQ(framesAtEnd, framesAtMinimise + 1) << "restoring draws the change once";
+  EXPECT_TRUE(exitDeclined) << "an exit asked for in the background is declined";
+  EXPECT_EQ(seen, (std::vector<std::string>{"activate", "deactivate", "activate", "deactivate"}))
+      << "closing deactivates first, so the game saves";
+}
+
+}  // namespace
+}  // namespace rf

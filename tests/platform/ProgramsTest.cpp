@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "TempFolder.h"
+
+extern char** environ;
+
+namespace rf {
+namespace {
+
+std::string program(const char* name) {
+  const char* build = std::getenv("RUNEFELL_BUILD");
+  return std::string(build ? build : "build/release") + "/bin/" + name;
+}
+
+// Starts a program with extra environment, its standard error into `errFile`.
+pid_t start(const std::string& path, const std::vector<std::string>& env, const std::string& errFile) {
+  std::vector<std::string> all(env);
+  for (char** e = environ; *e; ++e) all.emplace_back(*e);  // the first of a name wins
+  std::vector<char*> envp;
+  for (auto& e : all) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string p = path;
+  char* argv[] = {p.data(), nullptr};
+  pid_t pid = -1;
+  posix_spawn(&pid, p.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int waitFor(pid_t pid, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+std::string read(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
+  test::TempFolder dir;
+  std::string err = (dir.path() / "err").string();
+  pid_t pid = start(program("runefell"), {"SDL_VIDEODRIVER=nosuchdisplay", "XDG_DATA_HOME=" + dir.str()}, err);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(waitFor(pid, 20), 1);
+  std::string text = read(err);
+  EXPECT_EQ(text.rfind("runefell: no display: ", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+}
+
+TEST(Programs, SigtermEndsTheGameTheOrdinaryWay) {
+  test::TempFolder dir;
+  std::string err = (dir.path() / "err").string();
+  pid_t pid = start(program("runefell"),
+                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir.str()}, err);
+  ASSERT_GT(pid, 0);
+  // Let it start and save its first state.
+  auto saves = dir.path() / "runefell";
+  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  kill(pid, SIGTERM);
+  EXPECT_EQ(waitFor(pid, 20), 0) << read(err);
+  ASSERT_TRUE(std::filesystem::exists(saves));
+  bool stored = false;
+  for (const auto& e : std::filesystem::directory_iterator(saves)) stored |= e.file_size() > 0;
+  EXPECT_TRUE(stored) << "the game left its save store";
+}
+
+}  // namespace
+}  // namespace rf
