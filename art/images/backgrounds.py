@@ -64,6 +64,9 @@ def title(lit):
         sc.pine(d, px, py, s, ramp=(L("#3e6a44", .25), L("#1f3a2a", .25), "#0e1a12"))
     sc.longhouse(d, 1080, 452, 0.9, glow=True)
     sc.smoke(d, 1130, 360, 110, 1.4, 0.35)
+    import structures as st
+    for (rx, ry, rs) in ((520, 300, 1.2), (560, 318, 0.9), (470, 330, 0.8)):  # ravens over the fjord
+        st.raven(d, rx, ry, rs)
     # the longship coming home
     d.ellipse(600, 574, 170, 16, fill="#000", stroke="none", sw=0, extra=f' opacity=".35" filter="{d.blur(6)}"')
     sc.longship(d, 600, 560, 1.25, sail=(L("#e8dcc0", .25), L("#a5302a", .25)))

@@ -36,7 +36,11 @@ def fog(state):
         for k in range(4):
             x = rnd.uniform(-40, 440)
             y = 30 + row * 78 + rnd.uniform(-14, 14)
-            sc.cloud(d, x, y, rnd.uniform(0.55, 0.8), colour=base[0], shade=base[2], seed=row * 4 + k, outline=False)
+            sc.cloud(d, x, y, rnd.uniform(0.55, 0.8), colour=base[0], shade=base[1], seed=row * 4 + k, outline=False)
+    # drifting veils of mist soften the banks
+    for k in range(6):
+        y = 40 + k * 56
+        d.ellipse(200 + rnd.uniform(-60, 60), y, 190, 26, fill=base[0], stroke="none", sw=0, extra=f' opacity=".55" filter="{d.blur(10)}"')
     d.path(hexd, fill="#fff", stroke="none", sw=0, extra=f' opacity=".25" filter="{d.grain("snow", 3)}"')
     d.close()
     if reach:  # a glowing rim marks land the player may scout or invade
@@ -114,7 +118,7 @@ def sea(board):
     size = 512
     d = Doc(size, size)
     d.rect(0, 0, size, size, fill=s["sea"][0], stroke="none", sw=0)
-    d.rect(0, 0, size, size, fill=s["sea"][1], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.grain("paper", 10 + board)}"')
+    d.rect(0, 0, size, size, fill=s["sea"][1], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.grain("paper", 10 + board, stitch=True)}"')
     rnd = random.Random(board * 13)
     # waves placed on a wrapped grid so the square repeats without a seam
     for _ in range(46):
@@ -124,6 +128,13 @@ def sea(board):
             for dy in (-size, 0, size):
                 if -40 < x + dx < size + 40 and -10 < y + dy < size + 10:
                     d.path(f"M{f(x + dx - wv)} {f(y + dy)}q{f(wv / 2)} -5 {f(wv)} 0t{f(wv)} 0", stroke=s["foam"], sw=2, extra=' opacity=".45"')
+    for _ in range(30):  # darker swells between the crests
+        x, y = rnd.uniform(0, size), rnd.uniform(0, size)
+        wv = rnd.uniform(20, 40)
+        for dx in (-size, 0, size):
+            for dy in (-size, 0, size):
+                if -60 < x + dx < size + 60 and -10 < y + dy < size + 10:
+                    d.path(f"M{f(x + dx - wv)} {f(y + dy)}q{f(wv)} 8 {f(wv * 2)} 0", stroke=s["sea"][1], sw=3, extra=' opacity=".5"')
     if board == 3:  # ice floes on the winter sea
         for _ in range(6):
             x, y = rnd.uniform(40, size - 40), rnd.uniform(40, size - 40)

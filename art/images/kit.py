@@ -455,7 +455,7 @@ def pictures():
     for name, draw in MENU_ICONS.items():
         out.append(Picture(f"kit/menu_{name}.png", icon_doc(lambda d, dr=draw: _scaled(d, dr), 88, plate=True)))
     for name, draw in QUEST_ICONS.items():
-        out.append(Picture(f"kit/quest_{name}.png", icon_doc(draw, 72)))
+        out.append(Picture(f"kit/quest_{name}.png", icon_doc(lambda d, dr=draw: _scaled(d, dr, 0.78), 72, plate=True)))
     for tribe in TRIBES:
         out.append(Picture(f"kit/emblem_{tribe}.png", icon_doc(tribe_emblem(tribe), 96)))
     for prof in ("BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"):

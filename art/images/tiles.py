@@ -330,6 +330,7 @@ def t_blank(kind, tier):
         t.pines({1: 16, 2: 20, 3: 18}[tier])
         t.scatter({1: 2, 2: 4, 3: 5}[tier], lambda d, x, y, s: sc.birch(d, x, y, s * 0.8, leaves=("#c8e07a", "#7aa848", "#3a6a24")))
         t.rocks(2)
+        t.scatter(tier, lambda d, x, y, s: st.deer(d, x, y, 1.0, 1 if x < 200 else -1), margin=40)
     elif n == 2:  # hills and rocks
         t = Tile("rock" if tier == 3 else "grass", 80 + tier)
         hills = {1: [(200, 180, 1.0)], 2: [(150, 170, 1.0), (260, 210, 0.9)], 3: [(200, 150, 1.3), (120, 230, 0.8), (290, 240, 0.9)]}[tier]
@@ -349,6 +350,7 @@ def t_blank(kind, tier):
         if tier == 3:
             t.add(160, lambda: st.hut(t.d, 290, 120, 0.8), (290, 110, 45, 28))
             t.add(300, lambda: _jetty(t.d, 150, 240))
+        t.scatter(tier, lambda d, x, y, s: st.deer(d, x, y, 1.0, 1 if x < 200 else -1), margin=40)
         t.pines({1: 8, 2: 7, 3: 6}[tier])
         t.scatter(3, lambda d, x, y, s: sc.birch(d, x, y, s * 0.8))
         t.tufts(20)

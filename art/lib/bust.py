@@ -100,8 +100,12 @@ def _tone(spec):
 
 
 def weapon_behind(d, s):
-    """The weapon over the shoulder, drawn behind the body."""
+    """The weapon over the shoulder, drawn behind the body; warriors of the sword and the axe carry
+    their tribe's shield slung on the back."""
     t = s.tier
+    if s.role in ("WARRIOR", "CHIEFTAIN") and s.weapon in ("sword", "axe"):
+        ramp = {"UNIT1": "blue", "UNIT2": "red", "UNIT3": "green"}[s.tribe]
+        icons.shield_round(d, 26, 132, 34, ramp, boss="gold" if t == 3 else "iron", pattern={"UNIT1": 1, "UNIT3": 2}.get(s.tribe, 0), sw=2.2)
     metal = {1: "iron", 2: "silver", 3: "silver"}[t]
     hilt = {1: "bronze", 2: "iron", 3: "gold"}[t]
     if s.weapon == "sword":

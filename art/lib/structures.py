@@ -253,10 +253,13 @@ def great_tree(d, x, y, s=1.0, glow=False):
     for side in (-1, 1):
         d.path(f"M0 -60C{side * 20} -70 {side * 30} -76 {side * 44} -74", stroke=INK, sw=7)
         d.path(f"M0 -60C{side * 20} -70 {side * 30} -76 {side * 44} -74", stroke=RAMPS["wood"][1], sw=4)
-    crown = [(-60, -80), (-50, -118), (-20, -134), (14, -138), (46, -124), (62, -92), (40, -70), (-30, -70)]
     from svg import smooth_closed
-    d.path(smooth_closed(crown), fill=d.grad(("#9cc05a", "#4f8a3c", "#2a5a24"), 0.4, 1), sw=2.4)
-    d.path(smooth_closed([(-48, -96), (-40, -120), (-12, -130), (6, -120), (-14, -104), (-36, -92)]), fill="#b4dc7a", stroke="none", sw=0, extra=' opacity=".7"')
+    # the crown: clumps of leaves, the far ones darker, each lit on its upper left
+    for (cx, cy, r, tone) in ((-30, -96, 30, 2), (30, -98, 30, 2), (0, -116, 34, 1), (-40, -80, 24, 1), (40, -82, 24, 1), (-14, -90, 28, 0), (18, -94, 26, 0)):
+        ramp = (("#b4dc7a", "#6aa448", "#3a6a2a"), ("#9cc05a", "#4f8a3c", "#2a5a24"), ("#7aa048", "#3a6a30", "#1e3a18"))[tone]
+        blob = [(cx + r * math.cos(a) * (0.9 + 0.1 * ((k * 7) % 3)), cy + r * 0.8 * math.sin(a)) for k, a in enumerate([i * math.pi / 4 for i in range(8)])]
+        d.path(smooth_closed(blob), fill=d.grad(ramp, 0.5, 1), sw=2)
+        d.path(smooth_closed([(cx - r * 0.5, cy - r * 0.1), (cx - r * 0.3, cy - r * 0.6), (cx + r * 0.1, cy - r * 0.6), (cx - r * 0.1, cy - r * 0.2)]), fill=ramp[0], stroke="none", sw=0, extra=' opacity=".7"')
     if glow:
         rnd = random.Random(3)
         for _ in range(9):
@@ -347,3 +350,22 @@ def figure(d, x, y, s=1.0, colour="blue", kind="warrior", facing=1, seed=1):
         if kind == "farmer":
             d.path("M-5 -26H5", stroke=INK, sw=1)
     d.close()
+
+
+def deer(d, x, y, s=1.0, facing=1):
+    """A red deer grazing or looking up, for the wild tiles."""
+    d.open(f"translate({f(x)} {f(y)}) scale({f(s * facing)} {f(s)})")
+    d.ellipse(0, 1, 14, 3, fill="#000", stroke="none", sw=0, extra=' opacity=".3"')
+    for lx in (-8, -4, 5, 9):
+        d.line([(lx, 0), (lx, -12)], stroke=INK, sw=2.6)
+        d.line([(lx, 0), (lx, -12)], stroke="#8a5a30", sw=1.2)
+    d.path("M-12 -12C-12 -20 8 -22 12 -14C13 -10 10 -8 6 -9H-8C-11 -9 -12 -10 -12 -12Z", fill=d.grad(("#d89a5a", "#a86a34", "#5a3416"), 0.5, 1), sw=1.4)
+    d.path("M9 -16L14 -26 19 -26 20 -23 15 -21 12 -14Z", fill="#a86a34", sw=1.3)
+    d.path("M15 -26l-2 -8M15 -30l-4 -3M17 -26l3 -7M19 -31l3 -2", stroke=INK, sw=1.6)
+    d.path("M-12 -13l-3 -2", stroke=INK, sw=1.6)
+    d.close()
+
+
+def raven(d, x, y, s=1.0):
+    d.path(f"M{f(x - 14 * s)} {f(y - 4 * s)}Q{f(x - 6 * s)} {f(y - 10 * s)} {f(x)} {f(y)}Q{f(x + 6 * s)} {f(y - 10 * s)} {f(x + 14 * s)} {f(y - 4 * s)}",
+           stroke=INK, sw=3 * s)

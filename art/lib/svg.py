@@ -80,12 +80,14 @@ class Doc:
             s += f'<stop offset="{f(st[0])}" stop-color="{st[1]}"{op}/>'
         return self._def(key, f'<linearGradient id="{key}" x1="0" y1="0" x2="0" y2="1">{s}</linearGradient>')
 
-    def grain(self, kind, seed=7):
+    def grain(self, kind, seed=7, stitch=False):
+        """Noise grain over a shape; `stitch` makes it repeat seamlessly over a tiling square."""
         freq, octaves, alpha = _GRAIN[kind]
-        key = f"grain{kind}{seed}"
+        key = f"grain{kind}{seed}{'s' if stitch else ''}"
+        st = ' stitchTiles="stitch"' if stitch else ""
         return self._def(key, (
             f'<filter id="{key}" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
-            f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="{octaves}" seed="{seed}"/>'
+            f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="{octaves}" seed="{seed}"{st}/>'
             f'<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .05 0 0 0 0 .02 {alpha}"/>'
             f'<feComposite in2="SourceAlpha" operator="in"/><feComposite in2="SourceGraphic"/></filter>'))
 

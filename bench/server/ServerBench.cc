@@ -264,15 +264,30 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// The public ids of a database filled before, read back instead of filling it again.
+std::vector<std::string> idsOf(const std::string& path, std::size_t players) {
+  Storage db(path);
+  std::vector<std::string> ids(players);
+  db.begin(false);
+  for (std::size_t n = 0; n < players; ++n) ids[n] = db.summary(*db.playerByUid(uidOf(n))).publicId;
+  db.commit();
+  return ids;
+}
+
 Result runLoad(const std::string& program, const std::string& dir, std::size_t players, int connections, int idle,
-               double seconds, std::size_t maxRequests) {
+               double seconds, std::size_t maxRequests, bool keep) {
   const std::string db = dir + "/bench-" + std::to_string(players) + ".db";
-  std::filesystem::remove(db);
-  std::printf("seeding %zu players...\n", players);
-  std::fflush(stdout);
-  const auto seedStart = Clock::now();
-  const auto ids = seed(db, players);
-  std::printf("  seeded in %.1f s\n", std::chrono::duration<double>(Clock::now() - seedStart).count());
+  std::vector<std::string> ids;
+  if (keep && std::filesystem::exists(db)) {
+    ids = idsOf(db, players);
+  } else {
+    std::filesystem::remove(db);
+    std::printf("seeding %zu players...\n", players);
+    std::fflush(stdout);
+    const auto seedStart = Clock::now();
+    ids = seed(db, players);
+    std::printf("  seeded in %.1f s\n", std::chrono::duration<double>(Clock::now() - seedStart).count());
+  }
 
   const ServerChild server = startServer(program, db);
   Result out;
@@ -289,6 +304,13 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
 
   std::vector<int> weights;
   for (const auto& m : kMix) weights.push_back(m.weight);
+  // The bodies are made before the clock starts, so that the load measures the server only.
+  constexpr int kBodiesPerWeight = 100;
+  std::vector<std::vector<std::string>> pool(std::size(kMix));
+  std::mt19937 poolRng(99);
+  for (std::size_t k = 0; k < std::size(kMix); ++k)
+    for (int i = 0; i < kMix[k].weight * kBodiesPerWeight; ++i)
+      pool[k].push_back(formEncode(requestFor(kMix[k].action, poolRng() % players, poolRng() % players, ids, poolRng)));
   std::atomic<std::size_t> sent = 0;
   std::mutex merge;
   const auto start = Clock::now();
@@ -302,9 +324,9 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
       std::map<std::string, std::vector<double>> mine;
       std::size_t failed = 0;
       while (Clock::now() < deadline && sent++ < maxRequests) {
-        const char* action = kMix[pick(rng)].action;
-        const FormFields f = requestFor(action, rng() % players, rng() % players, ids, rng);
-        const std::string body = formEncode(f);
+        const int kind = pick(rng);
+        const char* action = kMix[kind].action;
+        const std::string& body = pool[kind][rng() % pool[kind].size()];
         const auto t0 = Clock::now();
         const HttpAnswer a = client.post(kHandlerPath, body);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -324,9 +346,11 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
   ::kill(server.pid, SIGTERM);
   int status = 0;
   ::waitpid(server.pid, &status, 0);
-  std::filesystem::remove(db);
-  std::filesystem::remove(db + "-wal");
-  std::filesystem::remove(db + "-shm");
+  if (!keep) {
+    std::filesystem::remove(db);
+    std::filesystem::remove(db + "-wal");
+    std::filesystem::remove(db + "-shm");
+  }
   return out;
 }
 
@@ -366,12 +390,14 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", seconds, "length of each run")->check(CLI::Range(1.0, 120.0))->capture_default_str();
   app.add_option("--max-requests", maxRequests, "requests of each run at most")->check(CLI::Range(1, 10000000))
       ->capture_default_str();
+  bool keep = false;
+  app.add_flag("--keep", keep, "keep the filled databases and use them again (the runs change them)");
   CLI11_PARSE(app, argc, argv);
 
   ::signal(SIGPIPE, SIG_IGN);
   Result base;
-  if (small > 0) base = runLoad(program, dir, small, connections, idle, seconds, maxRequests);
-  const Result main = runLoad(program, dir, players, connections, idle, seconds, maxRequests);
+  if (small > 0) base = runLoad(program, dir, small, connections, idle, seconds, maxRequests, keep);
+  const Result main = runLoad(program, dir, players, connections, idle, seconds, maxRequests, keep);
   if (small > 0) report(("with " + std::to_string(small) + " players").c_str(), base);
   report(("with " + std::to_string(players) + " players").c_str(), main);
   if (small > 0) {

@@ -143,6 +143,7 @@ void MainProgression::showUpgrades(Event*) {}
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}
 void MainProgression::playVideoForPoints() {}
+std::string MainProgression::raidTargetName() const { return {}; }
 void MainProgression::initFyber() {}
 
 }  // namespace rf

@@ -44,6 +44,8 @@ class MainProgression : public Lifetime {
   void showHighscores(Event* event = nullptr);
   void showAlbum(Event* event = nullptr);
   void playVideoForPoints();
+  // The raid target's name as a confirmation shows it: first letter capital, the rest lower.
+  std::string raidTargetName() const;
   bool videoReady() const;
   void initFyber();
 

@@ -13,6 +13,7 @@
 #include "ui/Bitmaps/TileCollection.h"
 #include "ui/Bitmaps/TitleBitmaps.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/SpriteSheets/SPRITESHEETS.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/popups/FPSCounter.h"
 
@@ -20,7 +21,10 @@ namespace rf {
 
 void MainStartup::loadBitmaps(Event*) {
   tileBitmapsLoaded = false;
-  TileCollection::loadBitmaps(m_.board.startupTileKeys(), [this] { tilesReady(); });
+  // The sheets' frame lists come first, so that every picture cut from a sheet finds its frame.
+  SPRITESHEETS::load(*m_.services.assets, [this] {
+    TileCollection::loadBitmapKeys(m_.board.startupTileKeys(), [this] { tilesReady(); });
+  });
 }
 
 void MainStartup::tilesReady() {

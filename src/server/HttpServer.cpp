@@ -75,11 +75,35 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(static_cast<std::uint32_t>(kMaxHeaderBytes));
     stream_.expires_after(std::chrono::seconds(kRequestTimeoutSeconds));
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
+  }
+
+  // A client that asks before sending its body (as HTTP clients do for larger bodies) is told
+  // to go on at once instead of waiting for its own time-out.
+  void onHeader(beast::error_code ec) {
+    if (closed_) return;
+    if (ec) return onRead(ec);
+    const auto expect = parser_->get()[http::field::expect];
+    if (!beast::iequals(expect, "100-continue")) return readBody();
+    continue_ = {};
+    continue_.version(kVersion11);
+    continue_.result(http::status::continue_);
+    http::async_write(stream_, continue_, [self = shared_from_this()](beast::error_code e, std::size_t) {
+      if (e) return self->close();
+      self->readBody();
+    });
+  }
+
+  void readBody() {
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
   }
 
   void onRead(beast::error_code ec) {
+    // A read that completed just as the connection was closed for stopping is not started: the
+    // answer could not be written, so the request must not be stored either.
+    if (closed_) return;
     if (ec == http::error::body_limit) return refuse(http::status::payload_too_large, "the request is too large");
     if (ec == http::error::header_limit) return refuse(http::status::request_header_fields_too_large, "headers too large");
     if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::operation_aborted ||
@@ -165,6 +189,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void close() {
+    closed_ = true;
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.socket().close(ignored);
@@ -175,8 +200,10 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> response_;
+  http::response<http::empty_body> continue_;
   std::array<char, 16384> discard_{};
   bool keepAlive_ = true;
+  bool closed_ = false;
   bool busy_ = false;
 };
 

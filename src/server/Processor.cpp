@@ -35,7 +35,7 @@ void Processor::submit(std::string_view body, Done done) {
   try {
     job.request = parseRequest(body, settings_);
   } catch (const Refusal& r) {
-    done({r.status, r.what(), {}});
+    done({r.status, r.what(), {}, {}});
     return;
   }
   job.done = std::move(done);
@@ -49,7 +49,7 @@ void Processor::submit(std::string_view body, Done done) {
       return;
     }
   }
-  job.done({kUnavailable, "the server is shutting down", job.request.kind->action});
+  job.done({kUnavailable, "the server is shutting down", job.request.kind->action, {}});
 }
 
 void Processor::stop() {
@@ -156,7 +156,11 @@ void Processor::runBatch(std::vector<Job>& batch) {
     settledBefore_ = 0;
   }
   for (auto& h : hooks) h();
-  for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(std::move(outcomes[i]));
+  // The requests' data is freed with the outcomes on the network threads, not on this one.
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    outcomes[i].spent = std::make_shared<ParsedRequest>(std::move(batch[i].request));
+    batch[i].done(std::move(outcomes[i]));
+  }
 }
 
 void Processor::readerLoop(std::size_t index) {

@@ -24,6 +24,7 @@ struct Outcome {
   int status = 200;   // 200 with the reply, or the refusal's status with its reason
   std::string body;
   std::string_view action;
+  std::shared_ptr<const void> spent;  // the request's data, let go wherever the outcome ends
 };
 
 class Processor {

@@ -16,7 +16,14 @@ ParsedRequest parseRequest(std::string_view body, const ServerSettings& settings
   out.kind = findKind(*action);
   if (!out.kind) refuse(400, "unknown action");
   (void)in.number("version", 0, kMaxAmount);
-  if (out.kind->readsAhead) out.upload = std::make_unique<UploadData>(readUploadData(in, out.kind->action));
+  if (out.kind->readsAhead) {
+    out.upload = std::make_unique<UploadData>(readUploadData(in, out.kind->action));
+    // The writer needs no more of an upload than who sent it: the rest is let go on this thread.
+    auto kept = std::make_unique<FormFields>(FormFields{{"uID", std::string(*in.raw("uID"))},
+                                                        {"action", std::string(out.kind->action)}});
+    out.input = std::make_unique<Input>(*kept);
+    out.fields = std::move(kept);
+  }
   return out;
 }
 

@@ -15,6 +15,8 @@ const std::string kSummary =
     "p.id, p.uid, p.public_id, p.name, p.avatar, p.xp, p.gold, p.social, p.results, p.empire, p.purchased, "
     "p.game_time, p.raids_won, p.raids_lost, p.restores, p.tr_gold, p.tr_silver, p.tr_bronze, p.tr_wood";
 
+constexpr std::int64_t kSeenStepMs = 5 * 60 * 1000;
+
 std::string rowColumnType(CellKind kind) {
   switch (kind) {
     case CellKind::Text:
@@ -107,7 +109,9 @@ void bindCell(SQLite::Statement& q, int index, const Cell& cell) {
 }  // namespace
 
 Storage::Storage(const std::string& path)
-    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    // Each connection is used by one thread at a time, so SQLite need not lock around each call.
+    : db_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE |
+                                                       SQLite::OPEN_NOMUTEX)) {
   db_->setBusyTimeout(10000);
   db_->exec("PRAGMA journal_mode = WAL");
   // Every commit reaches the disk before the server answers the requests in it.
@@ -229,27 +233,46 @@ PlayerSummary Storage::summary(PlayerId id) {
 }
 
 void Storage::updateUser(PlayerId id, const UserFields& f, std::int64_t nowMs) {
-  std::string sql = "UPDATE players SET seen_at = ?";
-  std::vector<Cell> cells{static_cast<double>(nowMs)};
+  // Only what changed is written, so that a repeated upload leaves the pages and the name index
+  // alone; the time last seen, which orders the lists, moves in steps of a few minutes.
+  auto& cur = prepare(
+      "SELECT name, avatar, social, results, empire, purchased, game_time, tutorials, seen_at FROM players WHERE id = ?");
+  cur.bind(1, static_cast<std::int64_t>(id));
+  if (!cur.executeStep()) return;
+  const std::string name = cur.getColumn(0).getString();
+  const std::string avatar = cur.getColumn(1).getString();
+  const bool flags[] = {cur.getColumn(2).getInt() != 0, cur.getColumn(3).getInt() != 0,
+                        cur.getColumn(4).getInt() != 0, cur.getColumn(5).getInt() != 0};
+  const double gameTime = cur.getColumn(6).getDouble();
+  const double tutorials = cur.getColumn(7).getDouble();
+  const std::int64_t seenAt = cur.getColumn(8).getInt64();
+  cur.reset();
+
+  std::string sql;
+  std::vector<Cell> cells;
   auto set = [&](const char* column, Cell value) {
-    sql += std::string(", ") + column + " = ?";
+    sql += sql.empty() ? "UPDATE players SET " : ", ";
+    sql += std::string(column) + " = ?";
     cells.push_back(std::move(value));
   };
-  if (f.name) set("name", *f.name);
-  if (f.avatar) set("avatar", *f.avatar);
-  if (f.social) set("social", *f.social ? 1.0 : 0.0);
-  if (f.results) set("results", *f.results ? 1.0 : 0.0);
-  if (f.empire) set("empire", *f.empire ? 1.0 : 0.0);
-  if (f.purchased) set("purchased", *f.purchased ? 1.0 : 0.0);
-  if (f.gameTime) set("game_time", *f.gameTime);
-  if (f.tutorials) set("tutorials", *f.tutorials);
+  if (nowMs - seenAt >= kSeenStepMs) set("seen_at", static_cast<double>(nowMs));
+  const bool renamed = f.name && *f.name != name;
+  if (renamed) set("name", *f.name);
+  if (f.avatar && *f.avatar != avatar) set("avatar", *f.avatar);
+  const std::optional<bool> wanted[] = {f.social, f.results, f.empire, f.purchased};
+  static const char* const kFlagColumns[] = {"social", "results", "empire", "purchased"};
+  for (int i = 0; i < 4; ++i)
+    if (wanted[i] && *wanted[i] != flags[i]) set(kFlagColumns[i], *wanted[i] ? 1.0 : 0.0);
+  if (f.gameTime && *f.gameTime != gameTime) set("game_time", *f.gameTime);
+  if (f.tutorials && *f.tutorials != tutorials) set("tutorials", *f.tutorials);
+  if (sql.empty()) return;
   sql += " WHERE id = ?";
   auto& q = prepare(sql);
   int i = 1;
   for (const auto& c : cells) bindCell(q, i++, c);
   q.bind(i, static_cast<std::int64_t>(id));
   q.exec();
-  if (f.name) {
+  if (renamed) {
     auto& n = prepare("UPDATE player_names SET name = ? WHERE rowid = ?");
     n.bind(1, *f.name);
     n.bind(2, static_cast<std::int64_t>(id));
@@ -259,15 +282,23 @@ void Storage::updateUser(PlayerId id, const UserFields& f, std::int64_t nowMs) {
 
 void Storage::updateValues(PlayerId id, const std::vector<std::pair<std::string_view, double>>& values) {
   if (values.empty()) return;
-  std::string sql = "UPDATE players SET ";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) sql += ", ";
-    sql += std::string(values[i].first) + " = ?";
+  const std::vector<double> current = this->values(id);
+  const auto fields = playerValues();
+  std::string sql;
+  std::vector<double> changed;
+  for (const auto& [column, value] : values) {
+    std::size_t at = 0;
+    while (at < fields.size() && fields[at].column != column) ++at;
+    if (at < current.size() && current[at] == value) continue;
+    sql += sql.empty() ? "UPDATE players SET " : ", ";
+    sql += std::string(column) + " = ?";
+    changed.push_back(value);
   }
+  if (sql.empty()) return;
   sql += " WHERE id = ?";
   auto& q = prepare(sql);
   int i = 1;
-  for (const auto& [column, value] : values) q.bind(i++, value);
+  for (double value : changed) q.bind(i++, value);
   q.bind(i, static_cast<std::int64_t>(id));
   q.exec();
 }
@@ -401,7 +432,7 @@ std::vector<PlayerSummary> Storage::searchProfiles(PlayerId except, std::string_
     pattern += "\"";
     sql = "SELECT " + kSummary +
           " FROM player_names n JOIN players p ON p.id = n.rowid WHERE player_names MATCH ?1 AND p.social = 1"
-          " AND p.id != ?2 ORDER BY p.id LIMIT ?3 OFFSET ?4";
+          " AND p.id != ?2 ORDER BY n.rowid LIMIT ?3 OFFSET ?4";  // in the index's order: no sort
   } else {
     pattern = std::string(needle);
     sql = "SELECT " + kSummary +

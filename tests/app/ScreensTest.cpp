@@ -3,6 +3,7 @@
 
 #include "engine/text/TextField.h"
 #include "model/Settings.h"
+#include "ui/popups/ConfirmBuy.h"
 #include "ui/Buttons/CheckBox.h"
 #include "ui/lang/LangTool.h"
 #include "ui/util/FontManager.h"
@@ -91,6 +92,29 @@ TEST_F(ScreensTest, HelpBoxesTakeTheirKeysAndValuesFromTheTable) {
   }
   main().popups.showGameInfo("SAME_TRIBE");
   EXPECT_EQ(dynamic_cast<GameInfo&>(*main().children().back()).shownPage(), "SAME_TRIBE");
+}
+
+TEST_F(ScreensTest, TheConfirmationSaysWhatIsBoughtAndForHowMuch) {
+  startAndPlay();
+  const struct {
+    const char* item;
+    std::uint32_t price;
+    const char* shows;
+  } cases[] = {{"SELL_CARD", 12500, "Sell viking for 12,500 gold."},
+               {"UPGRADE_XP", 2500, "2500"},
+               {"EXCHANGE_CARDS", 0, "4"}};
+  for (const auto& c : cases) {
+    main().currentItem = c.item;
+    main().currentPrice = c.price;
+    main().popups.showBuyConfirm();
+    ASSERT_TRUE(main().confirmBuy) << c.item;
+    const auto text = main().confirmBuy->child<TextField>("infoText").text();
+    EXPECT_NE(text.find(c.shows), std::string::npos) << c.item << ": " << text;
+    EXPECT_EQ(text.find("[X]"), std::string::npos) << c.item;
+    EXPECT_EQ(text.find("[Y]"), std::string::npos) << c.item;
+    main().popups.cancelBuy();
+    EXPECT_FALSE(shown("confirmBuy"));
+  }
 }
 
 TEST_F(ScreensTest, TheBackKeyClosesTheFirstOpenScreenOfItsList) {

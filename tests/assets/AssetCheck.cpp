@@ -192,6 +192,32 @@ std::vector<std::string> checkGrid(const fs::path& imagesDir, const Manifest::Gr
     return faults;
 }
 
+namespace {
+
+void collectPictures(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_string()) {
+        const std::string s = node.get<std::string>();
+        const std::string ext = lower(extension(s));
+        if (ext == "png" || ext == "jpg") out.insert(s);
+    } else if (node.is_structured()) {
+        for (const auto& child : node) collectPictures(child, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> picturesNamedByClips(const fs::path& clipsDir) {
+    std::set<std::string> names;
+    if (!fs::is_directory(clipsDir)) return {};
+    for (const auto& entry : fs::recursive_directory_iterator(clipsDir)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto clip = nlohmann::json::parse(in, nullptr, false);
+        if (!clip.is_discarded()) collectPictures(clip, names);
+    }
+    return {names.begin(), names.end()};
+}
+
 std::uintmax_t treeSize(const fs::path& dir) {
     std::uintmax_t total = 0;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {

@@ -46,6 +46,9 @@ std::vector<std::string> checkFiles(const std::filesystem::path& imagesDir, cons
 std::vector<std::string> checkSheet(const std::filesystem::path& imagesDir, const Manifest::Sheet& sheet);
 std::vector<std::string> checkGrid(const std::filesystem::path& imagesDir, const Manifest::Grid& grid);
 
+// Every picture that the designed clips of a folder name: string values ending in .png or .jpg.
+std::vector<std::string> picturesNamedByClips(const std::filesystem::path& clipsDir);
+
 std::uintmax_t treeSize(const std::filesystem::path& dir);
 
 }  // namespace rf::assets

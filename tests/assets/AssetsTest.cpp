@@ -55,6 +55,12 @@ TEST(ShippedAssets, EverySheetHoldsItsFramesInsideIt) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
+TEST(ShippedAssets, EveryPictureADesignedClipNamesIsThere) {
+    const auto named = picturesNamedByClips(assetsDir() / "clips");
+    const auto faults = checkFiles(assetsDir() / "images", named);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
 TEST(ShippedAssets, StayUnderFiftyMegabytes) {
     ASSERT_TRUE(fs::is_directory(assetsDir()));
     EXPECT_LT(treeSize(assetsDir()), kMaxAssetBytes);
@@ -136,6 +142,15 @@ TEST_F(BrokenTree, FindsGridsTooSmallOrDescribedOtherwise) {
     EXPECT_TRUE(checkGrid(dir, {"g.png", 100, 100, 4}).empty());
     EXPECT_EQ(checkGrid(dir, {"g.png", 100, 100, 5}), (std::vector<std::string>{"g.png: holds 4 frames of 100 x 100, needs 5"}));
     EXPECT_EQ(checkGrid(dir, {"g.png", 80, 100, 5}), (std::vector<std::string>{"g.png: its description gives another frame size"}));
+}
+
+TEST_F(BrokenTree, GathersThePicturesThatClipsName) {
+    write("clips/Menu.json", R"({"children":[{"name":"bg","image":"kit/menu_bar.png"},
+        {"name":"icon","frames":[{"image":"kit/icon_ap.png"},{"image":"kit/ICON.JPG"}]},{"name":"label","text":"Runefell"}]})");
+    write("clips/Other.json", R"({"image":"kit/menu_bar.png"})");
+    write("clips/notes.txt", "kit/ignored.png");
+    EXPECT_EQ(picturesNamedByClips(dir / "clips"), (std::vector<std::string>{"kit/ICON.JPG", "kit/icon_ap.png", "kit/menu_bar.png"}));
+    EXPECT_TRUE(picturesNamedByClips(dir / "none").empty());
 }
 
 TEST_F(BrokenTree, CountsTheWholeTree) {

@@ -54,6 +54,20 @@ TEST_F(TransportTest, RefusalsAreHttpErrorsWithAOneLineReason) {
   EXPECT_EQ(client.raw("NONSENSE\r\n\r\n").status, 400);
 }
 
+// An HTTP client may ask before it sends a larger body; it must not wait for its own time-out.
+TEST_F(TransportTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
+  const std::string body = formEncode({{"passKey", kPassKey}, {"version", "1"}, {"action", "UPDATE_USER"},
+                                       {"uID", playerUid(1)}, {"uName", "Halfdan"}});
+  LoopbackClient client(http_->port());
+  const HttpAnswer go = client.raw("POST /BrakmoorHandler.ashx HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_EQ(go.status, 100);
+  const HttpAnswer done = client.raw(body);
+  EXPECT_EQ(done.status, 200);
+  EXPECT_EQ(done.body, "TYPE=UPDATE_USER");
+}
+
 // The game may send any kind first from an id the server has never seen.
 TEST_F(TransportTest, EveryKindAnswersAnUnknownPlayer) {
   const std::string other = playerUid(2);

@@ -15,12 +15,24 @@ struct AnimatorTest : KitFixture {
 };
 
 TEST_F(AnimatorTest, EveryEffectSteppsAtItsOwnRate) {
-  struct Case { const char* type; std::uint32_t msPerFrame; };
-  const Case cases[] = {{"DAMAGE", 56},        {"DAMAGE_BERSERKER", 63},     {"HEAL", 50},
-                        {"SWAP", 45},          {"CHIEFTAIN", 56},            {"DEATH", 50},
-                        {"LEVEL", 63},         {"UPGRADE", 111},             {"UPGRADE_DEF", 111},
-                        {"ANIM_PROFESSION", 83}, {"ANIM_BERSERKER_FRONT", 83}, {"ANIM_SHAMAN_FRONT", 83},
-                        {"ANIM_CHIEFTAIN_FRONT", 83}, {"ANIM_ROGUE_FRONT", 83}};
+  struct Case {
+    const char* type;
+    std::uint32_t msPerFrame;
+  };
+  const Case cases[] = {{"DAMAGE", 56},
+                        {"DAMAGE_BERSERKER", 63},
+                        {"HEAL", 50},
+                        {"SWAP", 45},
+                        {"CHIEFTAIN", 56},
+                        {"DEATH", 50},
+                        {"LEVEL", 63},
+                        {"UPGRADE", 111},
+                        {"UPGRADE_DEF", 111},
+                        {"ANIM_PROFESSION", 83},
+                        {"ANIM_BERSERKER_FRONT", 83},
+                        {"ANIM_SHAMAN_FRONT", 83},
+                        {"ANIM_CHIEFTAIN_FRONT", 83},
+                        {"ANIM_ROGUE_FRONT", 83}};
   for (const auto& c : cases) {
     animator->init(c.type);
     ASSERT_TRUE(animator->targetAnimation) << c.type;
@@ -29,7 +41,8 @@ TEST_F(AnimatorTest, EveryEffectSteppsAtItsOwnRate) {
     EXPECT_EQ(animator->targetAnimation->currentFrame(), 1);
     EXPECT_EQ(animator->numChildren(), 1) << c.type;  // one clip at a time
   }
-  EXPECT_TRUE(engine.clips().make("Boost") && dynamic_cast<MovieClip&>(*engine.clips().make("Boost")).getChildByName("ikNode_1"));
+  EXPECT_TRUE(engine.clips().make("Boost") &&
+              dynamic_cast<MovieClip&>(*engine.clips().make("Boost")).getChildByName("ikNode_1"));
 }
 
 TEST_F(AnimatorTest, FramesFollowClockTimeAndKeepTheRemainder) {
@@ -49,8 +62,13 @@ TEST_F(AnimatorTest, FramesFollowClockTimeAndKeepTheRemainder) {
 }
 
 TEST_F(AnimatorTest, HitsTurnHalfRoundOnThePlayersCards) {
-  struct Case { const char* type; bool rotate; double scale; };
-  const Case cases[] = {{"DAMAGE", false, -1}, {"DAMAGE", true, 1}, {"DAMAGE_BERSERKER", false, -1}, {"HEAL", false, 1}};
+  struct Case {
+    const char* type;
+    bool rotate;
+    double scale;
+  };
+  const Case cases[] = {
+      {"DAMAGE", false, -1}, {"DAMAGE", true, 1}, {"DAMAGE_BERSERKER", false, -1}, {"HEAL", false, 1}};
   for (const auto& c : cases) {
     animator->init(c.type, c.rotate);
     auto& clip = *animator->targetAnimation;
@@ -79,9 +97,15 @@ TEST_F(AnimatorTest, ALevelUpFadesFromItsNinthFrameAndReportsOnce) {
 }
 
 TEST_F(AnimatorTest, ACueOnASkippedFrameStillRunsOnce) {
-  struct Case { const char* type; const char* cue; double before; double away; };
+  struct Case {
+    const char* type;
+    const char* cue;
+    double before;
+    double away;
+  };
   // Death cues on frame 11 (50 ms frames), the profession fronts on frame 10 (83 ms frames).
-  const Case cases[] = {{"DEATH", "DEATH_COMPLETE", 450, 200}, {"ANIM_ROGUE_FRONT", "FADE_OUT", 700, 400},
+  const Case cases[] = {{"DEATH", "DEATH_COMPLETE", 450, 200},
+                        {"ANIM_ROGUE_FRONT", "FADE_OUT", 700, 400},
                         {"LEVEL", "FADE_OUT", 450, 900}};
   for (const auto& c : cases) {
     animator->init(c.type);

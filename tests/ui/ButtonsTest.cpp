@@ -13,7 +13,12 @@ namespace {
 using ButtonsTest = KitFixture;
 
 TEST_F(ButtonsTest, TheCloseButtonCountsATapUnlessItWasCarriedOrDragged) {
-  struct Case { const char* what; double widgetDx, widgetDy, pointerDx, pointerDy; bool nested; bool closes; };
+  struct Case {
+    const char* what;
+    double widgetDx, widgetDy, pointerDx, pointerDy;
+    bool nested;
+    bool closes;
+  };
   const Case cases[] = {
       {"a still tap", 0, 0, 0, 0, false, true},
       {"carried 5 by a scroll", 5, 0, 0, 0, false, true},
@@ -174,10 +179,22 @@ TEST_F(ButtonsTest, AHeldButtonShowsItsPressedPictureUntilReleasedOrLeft) {
   engine.input().move(600, 600);  // slid off
   EXPECT_TRUE(up.visible() && !down.visible());
   engine.input().release(600, 600);
+
+  engine.stage().removeChildren();
+  auto panel = make<ButtonPanel>("ButtonPanel");
+  auto& inner = panel->child<DisplayObjectContainer>("btn");
+  engine.input().press(20, 20);
+  EXPECT_TRUE(inner.child("down").visible());  // the panel's press shows the inner button pressed
+  engine.input().release(20, 20);
+  EXPECT_FALSE(inner.child("down").visible());
 }
 
 TEST_F(ButtonsTest, ABuyButtonAsksForGoldOnlyWhenDisabledForWantOfIt) {
-  struct Case { const char* what; void (*arrange)(ButtonPurchase&); int asks; };
+  struct Case {
+    const char* what;
+    void (*arrange)(ButtonPurchase&);
+    int asks;
+  };
   const Case cases[] = {
       {"never enabled or disabled", [](ButtonPurchase&) {}, 0},
       {"enabled", [](ButtonPurchase& b) { b.enable(); }, 0},
@@ -194,7 +211,8 @@ TEST_F(ButtonsTest, ABuyButtonAsksForGoldOnlyWhenDisabledForWantOfIt) {
     auto asks = count(engine.stage(), {"MORE_GOLD"});
     tap(20, 20);
     EXPECT_EQ(asks->count, c.asks) << c.what;
-    EXPECT_EQ(button->child("tint").visible(), !button->isEnabled && std::string(c.what) != "never enabled or disabled");
+    EXPECT_EQ(button->child("tint").visible(),
+              !button->isEnabled && std::string(c.what) != "never enabled or disabled");
   }
   auto maxed = make<ButtonPurchase>("ButtonPurchase");
   maxed->setMax();

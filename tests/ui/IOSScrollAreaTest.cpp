@@ -57,7 +57,11 @@ struct ScrollFixture : KitFixture {
 };
 
 TEST_F(ScrollFixture, AFlickCoastsWithFallingSpeedAndTheReleaseSpeedRules) {
-  struct Case { double perFrame; double coasted; int ticksToStop; };
+  struct Case {
+    double perFrame;
+    double coasted;
+    int ticksToStop;
+  };
   // Speed 30 coasts 28 + 26 + ... + 0 = 210 in 15 ticks; 2.9 is no speed; 3 moves 1 and back.
   const Case cases[] = {{-30, -210, 15}, {-2.9, 0, 1}, {-3, 0, 2}, {-6, -6, 3}};
   for (const auto& c : cases) {
@@ -73,7 +77,10 @@ TEST_F(ScrollFixture, AFlickCoastsWithFallingSpeedAndTheReleaseSpeedRules) {
 
 TEST_F(ScrollFixture, ContentBeyondTheStartComesBackAndIsPlacedOnItsRest) {
   // A pull held still settles at two thirds of the finger's travel beyond the edge.
-  struct Case { double pull; std::vector<double> afterTicks; };
+  struct Case {
+    double pull;
+    std::vector<double> afterTicks;
+  };
   const Case cases[] = {{45, {0}}, {150, {80, 40, 0}}};
   for (const auto& c : cases) {
     list->removeChildren();
@@ -141,9 +148,16 @@ TEST_F(ScrollFixture, APressOutsideTheAreaStartsNoHold) {
 }
 
 TEST_F(ScrollFixture, DraggingCheckNeedsReportDragAndTheContentWellToTheLeft) {
-  struct Case { const char* symbol; double x; int sent; };
-  const Case cases[] = {{"IOSScrollArea4", -11, 1}, {"IOSScrollArea3", -11, 1}, {"IOSScrollArea4", -10, 0},
-                        {"IOSScrollArea2", -11, 0}, {"IOSScrollArea", -11, 0}};
+  struct Case {
+    const char* symbol;
+    double x;
+    int sent;
+  };
+  const Case cases[] = {{"IOSScrollArea4", -11, 1},
+                        {"IOSScrollArea3", -11, 1},
+                        {"IOSScrollArea4", -10, 0},
+                        {"IOSScrollArea2", -11, 0},
+                        {"IOSScrollArea", -11, 0}};
   for (const auto& c : cases) {
     list->removeChildren();
     build(c.symbol, IOSScrollArea::HORIZONTAL, 400, 100, 2000, 100);
@@ -155,9 +169,13 @@ TEST_F(ScrollFixture, DraggingCheckNeedsReportDragAndTheContentWellToTheLeft) {
 }
 
 TEST_F(ScrollFixture, VerticalEventsFollowTheContentsOwnY) {
-  struct Case { double screenHeight; double y; const char* event; };
-  const Case cases[] = {{597, -1, "TOP"}, {597, -402, "MIDDLE"}, {597, -403, "BOTTOM"},
-                        {-1, -1, "TOP"}, {-1, -300, nullptr}};
+  struct Case {
+    double screenHeight;
+    double y;
+    const char* event;
+  };
+  const Case cases[] = {
+      {597, -1, "TOP"}, {597, -402, "MIDDLE"}, {597, -403, "BOTTOM"}, {-1, -1, "TOP"}, {-1, -300, nullptr}};
   for (const auto& c : cases) {
     list->removeChildren();
     build("IOSScrollArea", IOSScrollArea::VERTICAL, 400, 597, 400, 1000, c.screenHeight);
@@ -185,7 +203,10 @@ TEST_F(ScrollFixture, AHorizontalAreaSendsNoVerticalEvents) {
 
 TEST_F(ScrollFixture, TwoAxesShareTheEndOfMomentumUnlessDragsAreReported) {
   // y is released at speed 4 (stops at its second tick), x at speed 30.
-  struct Case { const char* symbol; double xCoasted; };
+  struct Case {
+    const char* symbol;
+    double xCoasted;
+  };
   const Case cases[] = {{"IOSScrollArea", -28 - 26}, {"IOSScrollArea4", -210}};
   for (const auto& c : cases) {
     list->removeChildren();

@@ -10,6 +10,7 @@
 #include "ui/Bitmaps/CaptainBitmaps.h"
 #include "ui/Bitmaps/TileCollection.h"
 #include "ui/Bitmaps/TitleBitmaps.h"
+#include "ui/Bitmaps/VikingCollection.h"
 
 namespace rf {
 namespace {
@@ -52,7 +53,7 @@ class ImageCacheTest : public ::testing::Test {
 TEST_F(ImageCacheTest, TileBatchLoadsEachKeyOnceInTextOrder) {
   for (const char* k : {"FARM_1", "UNIT1_1", "VILLAGE_2"}) assets.putImage(std::string("images/tiles/") + k + ".png", picture());
   int done = 0;
-  TileCollection::loadBitmaps({"UNIT1_1", "FARM_1", "UNIT1_1", "VILLAGE_2"}, [&] { ++done; });
+  TileCollection::loadBitmapKeys({"UNIT1_1", "FARM_1", "UNIT1_1", "VILLAGE_2"}, [&] { ++done; });
   settle();
   EXPECT_EQ(assets.requested(),
             (std::vector<std::string>{"images/tiles/FARM_1.png", "images/tiles/UNIT1_1.png", "images/tiles/VILLAGE_2.png"}));
@@ -62,7 +63,7 @@ TEST_F(ImageCacheTest, TileBatchLoadsEachKeyOnceInTextOrder) {
   EXPECT_EQ(TileCollection::getBitmap("FARM_1")->image()->density(), BitmapLoader::kArtDensity);
 
   // All cached: the completion and the event come before the call returns.
-  TileCollection::loadBitmaps({"FARM_1"}, [&] { ++done; }, false);
+  TileCollection::loadBitmapKeys({"FARM_1"}, [&] { ++done; }, false);
   EXPECT_EQ(done, 2);
   EXPECT_EQ(batches, 2);
   EXPECT_TRUE(TileCollection::hasBitmap("UNIT1_1")) << "no removals asked";
@@ -70,11 +71,11 @@ TEST_F(ImageCacheTest, TileBatchLoadsEachKeyOnceInTextOrder) {
 
 TEST_F(ImageCacheTest, RemovalsFreeUnwantedTilesAndEmptyTheirViews) {
   for (const char* k : {"FARM_1", "UNIT1_1"}) assets.putImage(std::string("images/tiles/") + k + ".png", picture());
-  TileCollection::loadBitmaps({"FARM_1", "UNIT1_1"}, nullptr);
+  TileCollection::loadBitmapKeys({"FARM_1", "UNIT1_1"}, nullptr);
   settle();
   auto shown = TileCollection::getBitmap("UNIT1_1");
   ASSERT_TRUE(shown->image());
-  TileCollection::loadBitmaps({"FARM_1"}, nullptr);
+  TileCollection::loadBitmapKeys({"FARM_1"}, nullptr);
   EXPECT_TRUE(TileCollection::hasBitmap("FARM_1"));
   EXPECT_FALSE(TileCollection::hasBitmap("UNIT1_1"));
   EXPECT_FALSE(shown->image()) << "a freed picture must not be kept alive by its views";
@@ -86,7 +87,7 @@ TEST_F(ImageCacheTest, RemovalsFreeUnwantedTilesAndEmptyTheirViews) {
 TEST_F(ImageCacheTest, UnreadablePicturesAndBadKeysAreSkippedAndTheBatchCompletesOnce) {
   assets.putImage("images/tiles/UNIT1_1.png", picture());
   int done = 0;
-  TileCollection::loadBitmaps({"BROKEN_1", "../../secret", "UNIT1_1"}, [&] { ++done; });
+  TileCollection::loadBitmapKeys({"BROKEN_1", "../../secret", "UNIT1_1"}, [&] { ++done; });
   settle();
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(TileCollection::hasBitmap("UNIT1_1"));
@@ -102,7 +103,7 @@ TEST_F(ImageCacheTest, UnreadablePicturesAndBadKeysAreSkippedAndTheBatchComplete
 TEST_F(ImageCacheTest, SingleTileLoadsEachAnnounceAndDoNotDisturbABatch) {
   for (const char* k : {"A_1", "B_1", "C_1"}) assets.putImage(std::string("images/tiles/") + k + ".png", picture());
   int done = 0;
-  TileCollection::loadBitmaps({"C_1"}, [&] { ++done; });
+  TileCollection::loadBitmapKeys({"C_1"}, [&] { ++done; });
   TileCollection::loadCurrentImage("A_1");
   TileCollection::loadCurrentImage("B_1");
   settle();
@@ -157,6 +158,42 @@ TEST_F(ImageCacheTest, TitleReloadsIntoANewTableWithoutEmptyingOldViews) {
   TitleBitmaps::removeBitmaps();
   EXPECT_FALSE(TitleBitmaps::has("BUTTON_PLAY.png"));
   EXPECT_FALSE(TitleBitmaps::getBitmap("BACKGROUND2.jpg"));
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+TEST(VikingCollection, NamesAPortraitByTribeProfessionGenderAndTier) {
+  const struct {
+    const char* type;
+    const char* profession;
+    int gender, tier;
+    const char* name;
+  } rows[] = {{"UNIT1", "Z_DEFAULT", 0, 1, "UNIT1_M_1"},
+              {"UNIT2", "CHIEFTAIN", 1, 3, "UNIT2_CHIEFTAIN_F_3"},
+              {"UNIT3", "SHAMAN", 1, 2, "SHAMAN_F_2"},
+              {"UNIT1", "BERSERKER", 0, 3, "BERSERKER_M_3"}};
+  for (const auto& r : rows) {
+    UnitCard card;
+    card.unitType = r.type;
+    card.profession = r.profession;
+    card.gender = r.gender;
+    card.tier = r.tier;
+    EXPECT_EQ(VikingCollection::getBitmapString(card), r.name);
+  }
+}
+
+TEST(TileCollection, TilesWithOneImageKeyCountOnce) {
+  auto a = std::make_shared<Tile>(1, "FARM", 1);
+  auto b = std::make_shared<Tile>(2, "FARM", 1);
+  auto c = std::make_shared<Tile>(3, "UNIT1", 1);
+  const auto keys = TileCollection::convertObjects({c, a, b});
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_LT(keys[0], keys[1]);
+  EXPECT_EQ(keys[0], a->getBitmapString());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The language table: reading, lookups, and going on when the file is missing or broken.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "core/Log.h"
@@ -92,6 +94,57 @@ TEST_F(LangToolTest, BeforeReadingEveryKeyIsMissing) {
   EXPECT_EQ(LangTool::state(), LangTool::State::NotRead);
   EXPECT_EQ(LangTool::translateQuick("#gold"), "#gold");
   EXPECT_EQ(logged.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rf
+
+#include "engine/text/TextField.h"
+#include "ui/util/FontManager.h"
+
+namespace rf {
+namespace {
+
+TEST_F(LangToolTest, TranslateWritesFieldsOrLeavesTheirDesignedText) {
+  LangTool::load(kFile);
+  TextField field("designed");
+  LangTool::translate("#place", field, true, false, true);
+  EXPECT_EQ(field.text(), "[x] And [X] Of Gold ") << "title case keeps a trailing blank";
+  logged.clear();
+  LangTool::translate("#missing", field);
+  EXPECT_EQ(field.text(), "[x] And [X] Of Gold ");
+  EXPECT_EQ(logged, (std::vector<std::string>{"translation not found: #missing"}));
+  LangTool::translate("plain words", field, false);
+  EXPECT_EQ(field.text(), "plain words");
+  LangTool::reset();
+  LangTool::loadFailed("gone");
+  logged.clear();
+  LangTool::translate("#gold", field);
+  EXPECT_EQ(field.text(), "plain words");
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(LangToolTest, ARecolouredFieldTakesItsOwnColourBackWithItsNextText) {
+  LangTool::load(kFile);
+  TextFormat format;
+  format.color = 0x112233;
+  TextField field("x", format);
+  FontManager::setFontColor(field, 0xFF0000);
+  EXPECT_EQ(field.textColor(), 0xFF0000u);
+  LangTool::translate("#gold", field);
+  EXPECT_EQ(field.textColor(), 0x112233u);
+}
+
+TEST_F(LangToolTest, TheShippedFileIsReadWhole) {
+  std::ifstream in(std::string(std::getenv("RUNEFELL_SOURCE") ? std::getenv("RUNEFELL_SOURCE") : ".") +
+                   "/assets/lang/EN.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  LangTool::load(text.str());
+  EXPECT_EQ(LangTool::state(), LangTool::State::Read);
+  for (const char* key : {"#time_text", "#time_text.", "#ok", "#Public empire", "#faceook_raid"}) {
+    EXPECT_FALSE(LangTool::lookup(key).empty()) << key;
+  }
 }
 
 }  // namespace

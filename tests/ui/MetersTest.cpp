@@ -1,15 +1,15 @@
 #include <cmath>
 
 #include "KitFixture.h"
+#include "engine/services/fakes/FakeAssetLoader.h"
 #include "engine/text/TextField.h"
+#include "ui/Bitmaps/AvatarCollection.h"
+#include "ui/MenuItems/AvatarIcon.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/MenuItems/ProgressMasking.h"
-#include "ui/MenuItems/AvatarIcon.h"
 #include "ui/MenuItems/SkillMeter.h"
 #include "ui/MenuItems/Toast.h"
-#include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/lang/LangTool.h"
-#include "engine/services/fakes/FakeAssetLoader.h"
 
 namespace rf {
 namespace {
@@ -23,8 +23,13 @@ std::vector<double> rotations(const ProgressMasking& ring) {
 }
 
 TEST_F(MetersTest, TheRingDrawsOnePinPerTwoDegrees) {
-  struct Step { double value; int pins; };
-  struct Case { std::vector<Step> steps; };
+  struct Step {
+    double value;
+    int pins;
+  };
+  struct Case {
+    std::vector<Step> steps;
+  };
   const Case cases[] = {
       {{{1, 1}}},
       {{{479, 180}}},  // floor(179.625) + 1
@@ -77,13 +82,21 @@ TEST_F(MetersTest, TheBarMeterMeasuresOutOf168) {
   auto meter = make<SkillMeter>("SkillMeter");
   auto& bar = meter->meter;
   EXPECT_EQ(bar.width(), 0);
-  struct Case { double count, maximum; bool maxed; double width; };
+  struct Case {
+    double count, maximum;
+    bool maxed;
+    double width;
+  };
   const Case cases[] = {{3, 4, false, 126}, {3, 4, true, 168}, {6, 4, false, 252}, {0, 1, false, 0}};
   for (const auto& c : cases) {
     meter->setSkill(c.count, c.maximum, c.maxed);
     EXPECT_NEAR(bar.width(), c.width, 1e-9) << c.count << "/" << c.maximum;
   }
-  struct Scout { double points; const char* label; double width; };
+  struct Scout {
+    double points;
+    const char* label;
+    double width;
+  };
   const Scout scouts[] = {{12, "0 min", 168}, {5, "7 min", 70}, {0, "12 min", 0}};
   for (const auto& s : scouts) {
     meter->setSkillScouting(s.points, 12);
@@ -93,9 +106,11 @@ TEST_F(MetersTest, TheBarMeterMeasuresOutOf168) {
 }
 
 TEST_F(MetersTest, AnimationsTakeTheirTimeAndReportTheirEnd) {
-  struct Case { double change, current, maximum, seconds; };
-  const Case cases[] = {{0, 5, 10, 0.225}, {5, 0, 10, 0.45}, {-10, 10, 10, 0.35}, {-2, 2, 10, 0.28125},
-                        {10, 0, 10, 2.25}};
+  struct Case {
+    double change, current, maximum, seconds;
+  };
+  const Case cases[] = {
+      {0, 5, 10, 0.225}, {5, 0, 10, 0.45}, {-10, 10, 10, 0.35}, {-2, 2, 10, 0.28125}, {10, 0, 10, 2.25}};
   for (const auto& c : cases) {
     EXPECT_NEAR(SkillMeter::animateSeconds(c.change, c.current, c.maximum), c.seconds, 1e-12) << c.change;
   }
@@ -158,8 +173,16 @@ TEST_F(MetersTest, TheArrowPulsesUntilItLeavesTheStage) {
 }
 
 TEST_F(MetersTest, AToastShowsItsKindAndAsksForRemovalOnce) {
-  LangTool::load(R"(<translations><expr id="#deck_saved">DECK SAVED</expr><expr id="#tutorial">task DONE</expr></translations>)");
-  struct Case { const char* text; const char* kind; const char* shown; bool check; bool points; double x; };
+  LangTool::load(
+      R"(<translations><expr id="#deck_saved">DECK SAVED</expr><expr id="#tutorial">task DONE</expr></translations>)");
+  struct Case {
+    const char* text;
+    const char* kind;
+    const char* shown;
+    bool check;
+    bool points;
+    double x;
+  };
   const Case cases[] = {{"#deck_saved", "", "Deck saved", false, false, -1},
                         {"#tutorial", "TUTORIAL", "Task done", true, false, 511},  // 9 characters
                         {"+5", "IP", "+5", false, true, Toast::kIpLabelX}};
@@ -209,7 +232,8 @@ TEST_F(MetersTest, AnAvatarIconShowsAPictureAboveItsLockOrNothing) {
   icon->init("BLANK");
   EXPECT_FALSE(icon->picture());
   int pictures = 0;
-  for (const auto& c : icon->children()) pictures += dynamic_cast<Bitmap*>(c.get()) != nullptr && c->name().empty();
+  for (const auto& c : icon->children())
+    pictures += dynamic_cast<Bitmap*>(c.get()) != nullptr && c->name().empty();
   EXPECT_EQ(pictures, 0);
   icon->init("LOCKED");
   icon->init("Avatar_3");

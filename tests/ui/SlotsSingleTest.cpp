@@ -10,7 +10,8 @@ namespace {
 
 struct SlotsTest : KitFixture {
   std::shared_ptr<SlotsSingle> reel = make<SlotsSingle>("SlotsSingle");
-  std::shared_ptr<Counter> events = count(engine.stage(), {"SOUND_SLOT", "STARTED", "SOUND_SLOT_STOP", "DONE"});
+  std::shared_ptr<Counter> events =
+      count(engine.stage(), {"SOUND_SLOT", "STARTED", "SOUND_SLOT_STOP", "DONE"});
 
   // The slot the window shows, read from the strip's offset.
   double shownSlot() const {
@@ -73,15 +74,20 @@ TEST_F(SlotsTest, ADefaultSpinStopsDeadOnItsTargetAndSaysSo) {
     EXPECT_TRUE(past == -reel->stripLength() || past == -2 * reel->stripLength()) << past;
     EXPECT_EQ(windowColour() == success, target == 0) << target;
     run(4000);
-    EXPECT_EQ(doneCount(), 1);  // the safety stop was called off
+    EXPECT_EQ(doneCount(), 1);         // the safety stop was called off
     EXPECT_FALSE(engine.animating());  // an idle reel lets the loop sleep
   }
 }
 
 TEST_F(SlotsTest, SpinTimingsByKind) {
-  struct Case { const char* type; std::uint32_t slots; double loop; double stopMs; };
-  const Case cases[] = {{"DEFAULT", 3, 0.3, 750},  {"ATTACK", 10, 1.125, 0}, {"ATTACK", 8, 0.8, 350},
-                        {"ATTACK", 7, 0.7, 625},   {"EFFECT", 3, 0.8, 2100}, {"BLESSING", 3, 0.3, 1000},
+  struct Case {
+    const char* type;
+    std::uint32_t slots;
+    double loop;
+    double stopMs;
+  };
+  const Case cases[] = {{"DEFAULT", 3, 0.3, 750}, {"ATTACK", 10, 1.125, 0}, {"ATTACK", 8, 0.8, 350},
+                        {"ATTACK", 7, 0.7, 625},  {"EFFECT", 3, 0.8, 2100}, {"BLESSING", 3, 0.3, 1000},
                         {"OTHER", 5, 0.5, 750}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(SlotsSingle::loopSeconds(c.type, c.slots), c.loop) << c.type << c.slots;

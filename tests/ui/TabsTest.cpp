@@ -56,7 +56,10 @@ TEST_F(TabsTest, TheTwoTabBarMarksTheDefaultAndHearsOnlyTheOther) {
 }
 
 TEST_F(TabsTest, TheStoreBarLabelsItsTabsFromTheirKeys) {
-  struct Case { const char* keys[3]; const char* labels[3]; };
+  struct Case {
+    const char* keys[3];
+    const char* labels[3];
+  };
   const Case cases[] = {{{"CARDS", "CRYSTALS", "GOLD"}, {"Cards", "Crystals", "Gold"}},
                         {{"GOLD", "VIKING_XP", "TILES"}, {"Gold", "Viking XP", "TILES"}}};
   for (const auto& c : cases) {
@@ -118,7 +121,9 @@ TEST_F(TabsTest, TiersChangeOnlyOnAnotherTier) {
 TEST_F(TabsTest, VikingsUpdateOnEveryPressAndTweenThePictures) {
   auto bar = make<TabsVikings>("TabsVikings");
   auto updates = count(*bar, {"UPDATE"});
-  auto picture = [&](int i) -> DisplayObject& { return bar->child<MovieClip>("item" + std::to_string(i)).child("item"); };
+  auto picture = [&](int i) -> DisplayObject& {
+    return bar->child<MovieClip>("item" + std::to_string(i)).child("item");
+  };
   const double designed = bar->defaultScale();
   EXPECT_EQ(picture(1).scaleX(), TabsVikings::kChosenScale);
   EXPECT_EQ(picture(2).alpha(), TabsVikings::kOtherAlpha);

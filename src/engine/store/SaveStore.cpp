@@ -168,7 +168,8 @@ SaveStore::Loaded SaveStore::loadCopy(const fs::path& file, const char* which) {
   if (in.state == ReadState::Read) {
     DecodedStore decoded = decodeStore(in.bytes);
     for (const auto& alias : decoded.unknownAliases) {
-      log::warn("save store " + name_ + ": no class is registered for records of \"" + alias + "\"; they read as absent");
+      log::warn("save store " + name_ + ": no class is registered for records of \"" + alias +
+                "\"; they read as absent");
     }
     if (decoded.ok()) {
       root_ = Value(std::move(decoded.values));
@@ -176,7 +177,8 @@ SaveStore::Loaded SaveStore::loadCopy(const fs::path& file, const char* which) {
     }
     problem = decoded.error;
   }
-  log::warn("save store " + name_ + ": the " + which + " file " + file.string() + " is damaged (" + problem + ")");
+  log::warn("save store " + name_ + ": the " + which + " file " + file.string() + " is damaged (" + problem +
+            ")");
   if (!setAside(file)) {
     refuseWrites("the damaged file " + file.string() + " could not be set aside");
   }

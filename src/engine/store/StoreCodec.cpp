@@ -74,12 +74,16 @@ class Encoder {
   bool value(const Value& v, Bytes& out, int depth) {
     if (depth > kStoreMaxDepth) return fail("values are nested too deeply");
     switch (v.kind()) {
-      case Value::Kind::Absent: putTag(out, Tag::Absent); return true;
+      case Value::Kind::Absent:
+        putTag(out, Tag::Absent);
+        return true;
       case Value::Kind::Real:
         putTag(out, Tag::Real);
         putU64(out, std::bit_cast<std::uint64_t>(v.real()));
         return true;
-      case Value::Kind::Flag: putTag(out, v.flag() ? Tag::True : Tag::False); return true;
+      case Value::Kind::Flag:
+        putTag(out, v.flag() ? Tag::True : Tag::False);
+        return true;
       case Value::Kind::Text:
         if (v.text().size() > UINT32_MAX) return fail("a text is too long");
         putTag(out, Tag::Text);
@@ -93,8 +97,10 @@ class Encoder {
           if (!value(item, out, depth + 1)) return false;
         }
         return true;
-      case Value::Kind::Map: return map(v.map(), out, depth);
-      case Value::Kind::Record: return record(v.record(), out);
+      case Value::Kind::Map:
+        return map(v.map(), out, depth);
+      case Value::Kind::Record:
+        return record(v.record(), out);
     }
     return fail("unknown value kind");
   }
@@ -171,7 +177,8 @@ class Decoder {
       std::string alias;
       if (!in_.text(alias, kStoreMaxAliasBytes) || alias.empty()) return fail("a record alias is damaged");
       r = registry_.make(alias);
-      if (!r && std::find(out.unknownAliases.begin(), out.unknownAliases.end(), alias) == out.unknownAliases.end()) {
+      if (!r && std::find(out.unknownAliases.begin(), out.unknownAliases.end(), alias) ==
+                    out.unknownAliases.end()) {
         out.unknownAliases.push_back(alias);
       }
     }
@@ -206,23 +213,31 @@ class Decoder {
     std::uint8_t tag = 0;
     if (!in_.u8(tag) || tag > kLastTag) return fail("a value is damaged");
     switch (static_cast<Tag>(tag)) {
-      case Tag::Absent: v = Value(); return true;
+      case Tag::Absent:
+        v = Value();
+        return true;
       case Tag::Real: {
         std::uint64_t bits = 0;
         if (!in_.u64(bits)) return fail("a number is cut short");
         v = Value(std::bit_cast<double>(bits));
         return true;
       }
-      case Tag::False: v = Value(false); return true;
-      case Tag::True: v = Value(true); return true;
+      case Tag::False:
+        v = Value(false);
+        return true;
+      case Tag::True:
+        v = Value(true);
+        return true;
       case Tag::Text: {
         std::string s;
         if (!in_.text(s)) return fail("a text is cut short");
         v = Value(std::move(s));
         return true;
       }
-      case Tag::List: return list(v, depth);
-      case Tag::Map: return map(v, depth);
+      case Tag::List:
+        return list(v, depth);
+      case Tag::Map:
+        return map(v, depth);
       case Tag::Ref: {
         std::uint32_t i = 0;
         if (!in_.u32(i) || i >= records_.size()) return fail("a record reference is out of range");

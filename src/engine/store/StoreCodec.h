@@ -17,7 +17,7 @@ namespace rf {
 inline constexpr std::uint32_t kStoreFormatVersion = 1;
 inline constexpr std::size_t kStoreHeaderBytes = 20;
 inline constexpr std::uint64_t kStoreMaxFileBytes = 128ull << 20;
-inline constexpr int kStoreMaxDepth = 64;            // lists and maps inside one another
+inline constexpr int kStoreMaxDepth = 64;  // lists and maps inside one another
 inline constexpr std::uint32_t kStoreMaxAliasBytes = 256;
 
 struct EncodedStore {
@@ -27,7 +27,7 @@ struct EncodedStore {
 
 struct DecodedStore {
   ValueMap values;
-  std::string error;                       // empty on success
+  std::string error;                        // empty on success
   std::vector<std::string> unknownAliases;  // records that no registered class could make
   bool ok() const { return error.empty(); }
 };

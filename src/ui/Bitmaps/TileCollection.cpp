@@ -4,7 +4,7 @@
 
 namespace rf {
 
-void TileCollection::loadBitmaps(std::vector<std::string> keys, Completion done, bool checkRemovals) {
+void TileCollection::loadBitmapKeys(std::vector<std::string> keys, Completion done, bool checkRemovals) {
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   if (checkRemovals) {
@@ -28,6 +28,16 @@ void TileCollection::loadBitmaps(std::vector<std::string> keys, Completion done,
     if (done) done();
     events().dispatch(kImagesLoaded);
   });
+}
+
+std::vector<std::string> TileCollection::convertObjects(const std::vector<std::shared_ptr<Tile>>& tiles) {
+  std::vector<std::string> keys;
+  for (const auto& tile : tiles) {
+    if (tile) keys.push_back(tile->getBitmapString());
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 void TileCollection::loadCurrentImage(const std::string& key) {

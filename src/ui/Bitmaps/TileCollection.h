@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Tiles/Tile.h"
 #include "ui/Bitmaps/ImageCache.h"
 
 namespace rf {
@@ -19,11 +20,18 @@ class TileCollection : public ImageCache<TileCollection> {
   static inline std::string currentImageName;
 
   // Keys are the tiles' image keys; duplicates go, the rest are loaded in text order.
-  static void loadBitmaps(std::vector<std::string> keys, Completion done, bool checkRemovals = true);
+  static void loadBitmapKeys(std::vector<std::string> keys, Completion done, bool checkRemovals = true);
   // One tile's picture with a loader of its own; a batch under way is not disturbed.
   static void loadCurrentImage(const std::string& key);
   static std::shared_ptr<Bitmap> getBitmap(std::string_view key, int tileId = 0);
   static bool hasBitmap(std::string_view key) { return has(key); }
+  static bool hasBitmap(const Tile& tile) { return has(tile.getBitmapString()); }
+  // The tiles' image keys, duplicates removed, in text order.
+  static std::vector<std::string> convertObjects(const std::vector<std::shared_ptr<Tile>>& tiles);
+  static void loadBitmaps(const std::vector<std::shared_ptr<Tile>>& tiles, Completion done, bool checkRemovals = true) {
+    loadBitmapKeys(convertObjects(tiles), std::move(done), checkRemovals);
+  }
+  static void loadCurrentImage(const Tile& tile) { loadCurrentImage(tile.getBitmapString()); }
   static void reset();
 };
 

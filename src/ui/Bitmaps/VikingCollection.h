@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Cards/UnitCard.h"
+#include "model/rules/GAMERULES.h"
 #include "ui/Bitmaps/ImageCache.h"
 
 namespace rf {
@@ -35,6 +37,13 @@ class VikingCollection : public ImageCache<VikingCollection> {
                                                    : std::string(profession);
     return name + (gender == 0 ? "_M" : "_F") + "_" + std::to_string(tier);
   }
+
+  static std::string getBitmapString(const UnitCard& card) {
+    return getBitmapString(card.unitType, card.profession, static_cast<int>(card.gender),
+                           static_cast<int>(card.tier), GAMERULES::MOB_PROFESSION_DEFAULT);
+  }
+  // Looks the card's portrait up in a table that only ever holds the sheet: nothing is found.
+  static std::shared_ptr<Bitmap> getBitmap(const UnitCard& card) { return ImageCache::getBitmap(getBitmapString(card)); }
 
   static void reset() {
     ImageCache::reset();

@@ -2,15 +2,15 @@
 
 namespace rf {
 
-PressedLook::PressedLook(DisplayObjectContainer& button) : button_(button) {
-  down_ = button_.getChildByName(kDown);
-  up_ = button_.getChildByName(kUp);
+PressedLook::PressedLook(DisplayObjectContainer& button, DisplayObjectContainer& looks) {
+  down_ = looks.getChildByName(kDown);
+  up_ = looks.getChildByName(kUp);
   if (!down_) return;
   show(false);
-  button_.on(events::MouseDown, &button_, "pressedLookDown", [this](Event&) { show(true); });
-  button_.on(events::MouseUp, &button_, "pressedLookUp", [this](Event&) { show(false); });
-  button_.on(events::MouseOut, &button_, "pressedLookOut", [this](Event&) { show(false); });
-  button_.on(events::RemovedFromStage, &button_, "pressedLookGone", [this](Event&) { show(false); });
+  button.on(events::MouseDown, &button, "pressedLookDown", [this](Event&) { show(true); });
+  button.on(events::MouseUp, &button, "pressedLookUp", [this](Event&) { show(false); });
+  button.on(events::MouseOut, &button, "pressedLookOut", [this](Event&) { show(false); });
+  button.on(events::RemovedFromStage, &button, "pressedLookGone", [this](Event&) { show(false); });
 }
 
 void PressedLook::show(bool down) {

@@ -12,13 +12,14 @@ class PressedLook {
   static constexpr const char* kUp = "bg";
   static constexpr const char* kDown = "down";
 
-  explicit PressedLook(DisplayObjectContainer& button);
+  explicit PressedLook(DisplayObjectContainer& button) : PressedLook(button, button) {}
+  // Hears the presses on `button` and switches the pictures of `looks` (an inner button).
+  PressedLook(DisplayObjectContainer& button, DisplayObjectContainer& looks);
   bool held() const { return held_; }
 
  private:
   void show(bool down);
 
-  DisplayObjectContainer& button_;
   DisplayObject* up_ = nullptr;
   DisplayObject* down_ = nullptr;
   bool held_ = false;

@@ -14,7 +14,7 @@ void TapButton::onPress(MouseEvent&) {
   pressed();
 }
 
-ButtonPanel::ButtonPanel() {
+ButtonPanel::ButtonPanel() : innerLook_(*this, child<DisplayObjectContainer>("btn")) {
   setMouseChildren(false);
   child("tint").setVisible(false);
 }

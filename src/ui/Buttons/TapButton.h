@@ -25,10 +25,14 @@ class ButtonMenu : public TapButton {};
 class ButtonObjective : public TapButton {};  // shows `textValue`
 class ButtonMastery : public TapButton {};    // shows `textValue` and `tint`
 
-// The inner `btn` takes no presses of its own, so the panel is the target; `tint` starts hidden.
+// The inner `btn` takes no presses of its own, so the panel is the target (and shows the inner
+// button's pressed picture); `tint` starts hidden.
 class ButtonPanel : public TapButton {
  public:
   ButtonPanel();
+
+ private:
+  PressedLook innerLook_;
 };
 
 // After "SOUND_TAP" it sends "HELP" on itself.

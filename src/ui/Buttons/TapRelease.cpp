@@ -6,8 +6,10 @@ namespace rf {
 
 TapRelease::TapRelease(DisplayObject& widget, std::function<void()> tapped)
     : widget_(widget), tapped_(std::move(tapped)) {
-  widget_.on(events::MouseDown, &widget_, "tapReleasePress", [this](Event& e) { onPress(static_cast<MouseEvent&>(e)); });
-  widget_.on(events::MouseUp, &widget_, "tapReleaseRelease", [this](Event& e) { onRelease(static_cast<MouseEvent&>(e)); });
+  widget_.on(events::MouseDown, &widget_, "tapReleasePress",
+             [this](Event& e) { onPress(static_cast<MouseEvent&>(e)); });
+  widget_.on(events::MouseUp, &widget_, "tapReleaseRelease",
+             [this](Event& e) { onRelease(static_cast<MouseEvent&>(e)); });
 }
 
 void TapRelease::onPress(MouseEvent& e) {

@@ -21,7 +21,10 @@ void HelpSwiper::show() {
 void HelpSwiper::swipe() {
   fingerGraphics.setX(0);
   Tweens::current()->to(fingerGraphics, kSwipeSeconds,
-                        {.x = kSwipeTo, .ease = Ease::StrongOut, .delay = kSwipeDelaySeconds, .owner = this,
+                        {.x = kSwipeTo,
+                         .ease = Ease::StrongOut,
+                         .delay = kSwipeDelaySeconds,
+                         .owner = this,
                          .onComplete = [this] { swipe(); }});
 }
 
@@ -29,9 +32,9 @@ void HelpSwiper::hide() {
   auto& tweens = *Tweens::current();
   tweens.killTweensOf(fingerGraphics);
   tweens.to(fingerGraphics, kHideSeconds, {.alpha = 0.0, .owner = this, .onComplete = [this] {
-    Tweens::current()->killTweensOf(fingerGraphics);
-    setVisible(false);
-  }});
+                                             Tweens::current()->killTweensOf(fingerGraphics);
+                                             setVisible(false);
+                                           }});
 }
 
 void HelpSwiper::onRemovedFromStage(Event& e) {
@@ -51,8 +54,9 @@ void ArrowPulsating::pulse() {
   auto& tweens = *Tweens::current();
   tweens.killTweensOf(*this);
   if (scaleX() == 1) {
-    tweens.to(*this, kGrowSeconds, {.scale = kGrownScale, .delay = kRestSeconds, .owner = this,
-                                    .onComplete = [this] { pulse(); }});
+    tweens.to(
+        *this, kGrowSeconds,
+        {.scale = kGrownScale, .delay = kRestSeconds, .owner = this, .onComplete = [this] { pulse(); }});
   } else {
     tweens.to(*this, kShrinkSeconds, {.scale = 1.0, .owner = this, .onComplete = [this] { pulse(); }});
   }

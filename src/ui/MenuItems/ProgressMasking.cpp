@@ -10,7 +10,8 @@ namespace rf {
 
 ProgressMasking::ProgressMasking() { stop(); }
 
-void ProgressMasking::setProgress(double value, double maximum, std::string_view size, bool arc, bool animated) {
+void ProgressMasking::setProgress(double value, double maximum, std::string_view size, bool arc,
+                                  bool animated) {
   maximum_ = maximum;
   size_ = size;
   arc_ = arc;

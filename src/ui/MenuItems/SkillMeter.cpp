@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/rules/GAMERULES.h"
 #include "model/NumberText.h"
+#include "model/rules/GAMERULES.h"
 
 namespace rf {
 
@@ -44,14 +44,15 @@ void SkillMeter::animate(double change, double current, double maximum) {
   double next = std::clamp(current + change, 0.0, std::max(0.0, maximum));
   double width = maximum > 0 ? next / maximum * kFullWidth : 0;
   last_ = Tweens::current()->to(meter, animateSeconds(change, current, maximum),
-                                {.width = width, .ease = Ease::SineIn, .owner = this,
-                                 .onComplete = [this] { dispatch(meterEvents::AnimDone, true); }});
+                                {.width = width, .ease = Ease::SineIn, .owner = this, .onComplete = [this] {
+                                   dispatch(meterEvents::AnimDone, true);
+                                 }});
 }
 
 void SkillMeter::animateTime(double ms) {
   meter.setWidth(0);
-  last_ = Tweens::current()->to(meter, ms / 1000, {.width = kFullWidth, .owner = this,
-                                                  .onComplete = [this] { meter.setWidth(0); }});
+  last_ = Tweens::current()->to(
+      meter, ms / 1000, {.width = kFullWidth, .owner = this, .onComplete = [this] { meter.setWidth(0); }});
 }
 
 void SkillMeter::animateTimeNegative(double ms) {

@@ -20,7 +20,9 @@ int characters(std::string_view utf8) {
 }  // namespace
 
 Toast::Toast()
-    : checkmarkIcon(child("checkmarkIcon")), ipIcon(child("ipIcon")), textValue(child<TextField>("textValue")) {
+    : checkmarkIcon(child("checkmarkIcon")),
+      ipIcon(child("ipIcon")),
+      textValue(child<TextField>("textValue")) {
   stop();
   setMouseEnabled(false);
   setMouseChildren(false);
@@ -38,7 +40,8 @@ void Toast::init(std::string_view text, std::string_view kind) {
     textValue.setText(LangTool::translateQuick(text, true));
     if (kind == kTutorial) {
       checkmarkIcon.setVisible(true);
-      textValue.setX(kTutorialLabelX - (characters(textValue.text()) - kTutorialCharsAtX) * kTutorialUnitsPerChar);
+      textValue.setX(kTutorialLabelX -
+                     (characters(textValue.text()) - kTutorialCharsAtX) * kTutorialUnitsPerChar);
       Scheduler::current()->delayedCall(kPulseDelaySeconds, this, &Toast::pulseCheckmark);
     }
   }
@@ -47,8 +50,8 @@ void Toast::init(std::string_view text, std::string_view kind) {
   tweens.to(*this, kFadeSeconds, {.alpha = 1.0});
   Scheduler::current()->delayedCall(kShownSeconds, this, "fadeOut", [this] {
     Tweens::current()->to(*this, kFadeSeconds, {.alpha = 0.0, .owner = this, .onComplete = [this] {
-      dispatch(meterEvents::Nullify, true);
-    }});
+                                                  dispatch(meterEvents::Nullify, true);
+                                                }});
   });
 }
 

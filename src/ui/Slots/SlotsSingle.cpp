@@ -52,7 +52,8 @@ void SlotsSingle::replaceStrip(std::uint32_t numSlots, Build build) {
   if (auto* old = getChildByName(kStripName)) removeChild(old);
   if (window_) removeChild(window_.get());
   strip0_ = std::dynamic_pointer_cast<ReelChallenge>(ClipLibrary::current()->make(kStripSymbol));
-  if (!strip0_) throw ClipError(std::string("the symbol ") + kStripSymbol + " is not made as a ReelChallenge");
+  if (!strip0_)
+    throw ClipError(std::string("the symbol ") + kStripSymbol + " is not made as a ReelChallenge");
   strip0_->setName(kStripName);
   strip0_->setX(kStripX);
   numObjects_ = numSlots;

@@ -46,7 +46,9 @@ int IOSScrollArea::edge(int axis) const {
   return 0;
 }
 
-int IOSScrollArea::half(int axis) const { return position(axis) > rest(axis) - range(axis) / 2 ? START : END; }
+int IOSScrollArea::half(int axis) const {
+  return position(axis) > rest(axis) - range(axis) / 2 ? START : END;
+}
 
 void IOSScrollArea::place(int axis, double v) {
   auto* c = item();
@@ -186,7 +188,8 @@ void IOSScrollArea::stopHold() {
 }
 
 void IOSScrollArea::disable() {
-  if (pressSource_ && !pressSourceLife_.expired()) pressSource_->off(events::MouseDown, this, &IOSScrollArea::onPress);
+  if (pressSource_ && !pressSourceLife_.expired())
+    pressSource_->off(events::MouseDown, this, &IOSScrollArea::onPress);
   pressSource_ = nullptr;
   stopHold();
 }
@@ -277,7 +280,8 @@ void IOSScrollArea::startMomentum(int axis, double v, double s) {
   m.timer = std::make_unique<Timer>(kMomentumMs);
   m.v = v;
   m.s = s;
-  m.timer->on(events::Timer, this, axis == 0 ? "momentumX" : "momentumY", [this, axis](Event&) { tick(axis); });
+  m.timer->on(events::Timer, this, axis == 0 ? "momentumX" : "momentumY",
+              [this, axis](Event&) { tick(axis); });
   m.timer->start();
 }
 
@@ -314,7 +318,8 @@ void IOSScrollArea::tick(int axis) {
     atEdge = true;
   } else if (e == END && (m.s < 0 || (m.s == 0 && h == END)) && p + v > endRest(axis)) {
     atEdge = true;
-  } else if (e == 0 && ((m.s > 0 && v <= kStopSpeed) || (m.s < 0 && v >= -kStopSpeed) || (v == 0 && step == 0))) {
+  } else if (e == 0 &&
+             ((m.s > 0 && v <= kStopSpeed) || (m.s < 0 && v >= -kStopSpeed) || (v == 0 && step == 0))) {
     return stop();
   }
   if (!atEdge) return;

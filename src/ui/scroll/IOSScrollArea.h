@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/DisplayEvents.h"
 #include "engine/clips/MovieClip.h"
+#include "engine/display/DisplayEvents.h"
 #include "engine/time/Timer.h"
 
 namespace rf {

@@ -69,7 +69,7 @@ TEST_F(SaveStoreTest, RecordsAreLiveAndStaySharedAcrossAReopen) {
     s.set("nan", std::nan(""));
     s.set("empty", "");
     s.set("gone", "x");
-    s.set("gone", Value());  // storing absent removes the key
+    s.set("gone", Value());            // storing absent removes the key
     card->name = "Changed after set";  // the store holds the object itself, not a copy
     deck->count = 9;
     ASSERT_TRUE(s.flush());
@@ -190,7 +190,8 @@ TEST_F(SaveStoreTest, ASecondCopyOnTheSameFolderIsRefusedWithAMessage) {
   auto first = openFolder();
   auto second = SaveFolder::open(scratch_.path());
   EXPECT_FALSE(second.folder);
-  EXPECT_NE(second.error.find("Another copy of the game is already running"), std::string::npos) << second.error;
+  EXPECT_NE(second.error.find("Another copy of the game is already running"), std::string::npos)
+      << second.error;
   first.reset();
   EXPECT_TRUE(SaveFolder::open(scratch_.path()).folder);
 }

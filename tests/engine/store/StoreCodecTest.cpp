@@ -120,7 +120,10 @@ TEST(StoreCodec, RefusesToWriteWhatItCouldNotReadBack) {
 // Payloads built by hand, wrapped with a good header, to reach the checks behind the checksum.
 struct Payload {
   std::vector<std::uint8_t> b;
-  Payload& u8(std::uint8_t x) { b.push_back(x); return *this; }
+  Payload& u8(std::uint8_t x) {
+    b.push_back(x);
+    return *this;
+  }
   Payload& u32(std::uint32_t x) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
     return *this;
@@ -140,7 +143,11 @@ TEST(StoreCodec, CraftedPayloadsFailCleanly) {
   Payload deep = mapWithKey();
   for (int i = 0; i < kStoreMaxDepth + 1; ++i) deep.u8(kList).u32(1);
   deep.u8(kAbsent);
-  struct Case { const char* what; Payload p; const char* error; };
+  struct Case {
+    const char* what;
+    Payload p;
+    const char* error;
+  };
   const Case cases[] = {
       {"the smallest good store", Payload().u32(0).u8(kMap).u32(0), ""},
       {"nesting past the bound", deep, "nested"},
@@ -151,7 +158,8 @@ TEST(StoreCodec, CraftedPayloadsFailCleanly) {
       {"an unknown tag", mapWithKey().u8(9), "damaged"},
       {"bytes after the store", Payload().u32(0).u8(kMap).u32(0).u8(0), "follow"},
       {"a root that is not a map", Payload().u32(0).u8(kList).u32(0), "not a map"},
-      {"record fields that are not a map", Payload().u32(1).text("StoreCard").u8(kText).text("x"), "not a map"},
+      {"record fields that are not a map", Payload().u32(1).text("StoreCard").u8(kText).text("x"),
+       "not a map"},
       {"a record table longer than the file", Payload().u32(0xFFFFFFFF), "record table"},
       {"an alias past its bound", Payload().u32(1).text(std::string(kStoreMaxAliasBytes + 1, 'a')), "alias"},
       {"an empty alias", Payload().u32(1).text("").u8(kMap).u32(0).u8(kMap).u32(0), "alias"},
@@ -178,7 +186,12 @@ TEST(StoreCodec, DamagedHeadersAndEveryTruncationFail) {
     cut.resize(n);
     EXPECT_FALSE(decodeStore(cut).ok()) << "cut to " << n << " bytes";
   }
-  struct Case { const char* what; std::size_t at; std::uint8_t xorWith; const char* error; };
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::uint8_t xorWith;
+    const char* error;
+  };
   const Case cases[] = {
       {"magic", 0, 0x20, "not a save file"},
       {"version", 4, 0x02, "version"},

@@ -95,7 +95,8 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
     // Wait for the child's first flush of this round, so that the kill lands while it flushes
     // in its loop however slowly a loaded machine lets it start.
     std::uint32_t first = 0;
-    ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first)) << "the child flushed nothing";
+    ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
+        << "the child flushed nothing";
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
