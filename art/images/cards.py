@@ -309,6 +309,26 @@ def xp_badge(tier):
     return d
 
 
+def xp_gauge(frame):
+    """One of the level badge's 19 gauge frames: a ring of experience filling clockwise from the top,
+    empty at frame 1 and full at frame 19; it lies over the badge's ground."""
+    d = Doc(44, 44)
+    cx = cy = 22
+    r = 18.5
+    d.circle(cx, cy, r, stroke="#1d1410", sw=5.5)
+    d.circle(cx, cy, r, stroke="#3a2a20", sw=3)
+    part = (frame - 1) / 18
+    if part > 0:
+        if part >= 1:
+            d.circle(cx, cy, r, stroke="#b07ae0", sw=3.4)
+        else:
+            a = math.radians(-90 + 360 * part)
+            x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+            large = 1 if part > 0.5 else 0
+            d.path(f"M{cx} {cy - r}A{r} {r} 0 {large} 1 {f(x)} {f(y)}", stroke="#b07ae0", sw=3.4, extra=f' filter="{d.glow("#c9a0e6", 1.5)}"')
+    return d
+
+
 def small_marks():
     out = []
     d = Doc(40, 40)  # stun: stars circling
@@ -346,6 +366,8 @@ def pictures():
            Picture("cards/face_booster_default.png", plain_face("iron", [(0, "#fbf0d0"), (1, "#d8c090")])),
            Picture("cards/face_booster_active.png", plain_face("gold", [(0, "#fff8d8"), (1, "#f0d070")])),
            Picture("cards/face_item.png", plain_face("bronze", [(0, "#fbf0d0"), (1, "#c8b080")]))]
+    for n in range(1, 20):
+        out.append(Picture(f"cards/xp_gauge_{n}.png", xp_gauge(n)))
     for tier in (1, 2, 3):
         out.append(Picture(f"cards/frame_{tier}.png", frame(tier)))
         out.append(Picture(f"cards/xp_badge_{tier}.png", xp_badge(tier)))
