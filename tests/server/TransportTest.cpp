@@ -3,6 +3,9 @@
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
 #pragma GCC diagnostic ignored "-Wrestrict"
 
+#include <chrono>
+#include <thread>
+
 #include "server/ServerFixture.h"
 
 namespace rf::server::testing {
@@ -52,6 +55,44 @@ TEST_F(TransportTest, RefusalsAreHttpErrorsWithAOneLineReason) {
   LoopbackClient client(http_->port());
   EXPECT_EQ(client.raw("GET /BrakmoorHandler.ashx HTTP/1.1\r\nHost: x\r\n\r\n").status, 405);
   EXPECT_EQ(client.raw("NONSENSE\r\n\r\n").status, 400);
+}
+
+// An HTTP client may ask before it sends a larger body; it must not wait for its own time-out.
+TEST_F(TransportTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
+  const std::string body = formEncode({{"passKey", kPassKey}, {"version", "1"}, {"action", "UPDATE_USER"},
+                                       {"uID", playerUid(1)}, {"uName", "Halfdan"}});
+  LoopbackClient client(http_->port());
+  const HttpAnswer go = client.raw("POST /BrakmoorHandler.ashx HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_EQ(go.status, 100);
+  const HttpAnswer done = client.raw(body);
+  EXPECT_EQ(done.status, 200);
+  EXPECT_EQ(done.body, "TYPE=UPDATE_USER");
+}
+
+TEST_F(TransportTest, ASlowClientIsCutOffAndDelaysNobody) {
+  stopServer();
+  httpSettings_.requestTimeoutSeconds = 1;
+  startServer();
+  LoopbackClient slow(http_->port());
+  ASSERT_TRUE(slow.connect());
+  HttpAnswer cut;
+  double waited = 0;
+  // Half a request, and then nothing: meanwhile others are answered at once.
+  std::thread hanging([&] {
+    const auto start = std::chrono::steady_clock::now();
+    cut = slow.raw("POST /BrakmoorHandler.ashx HTTP/1.1\r\nHost: x\r\nContent-Le");
+    waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(send("GET_AWARDS", playerUid(1)).status, 200);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 0.5);
+  hanging.join();
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_GE(waited, 0.8);
+  EXPECT_LT(waited, 5.0);
 }
 
 // The game may send any kind first from an id the server has never seen.
