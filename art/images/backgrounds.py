@@ -6,7 +6,7 @@ import random
 
 import icons
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import INK, RAMPS
 from picture import Picture
 from svg import Doc, f, star
 

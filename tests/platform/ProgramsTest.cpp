@@ -97,6 +97,24 @@ TEST(Programs, SigtermEndsTheGameTheOrdinaryWay) {
   EXPECT_TRUE(stored) << "the game left its save store";
 }
 
+TEST(Programs, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
+  test::TempFolder dir;
+  std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir.str()};
+  pid_t first = start(program("runefell"), env, (dir.path() / "first").string());
+  ASSERT_GT(first, 0);
+  auto saves = dir.path() / "runefell";
+  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::string err = (dir.path() / "second").string();
+  pid_t second = start(program("runefell"), env, err);
+  EXPECT_EQ(waitFor(second, 20), 1);
+  std::string text = read(err);
+  EXPECT_EQ(text.rfind("runefell: ", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  kill(first, SIGTERM);
+  EXPECT_EQ(waitFor(first, 20), 0);
+}
+
 TEST(Programs, TheDriverRunsTheGameHeadlessAndShootsItsFrame) {
   test::TempFolder dir;
   std::string shot = (dir.path() / "intro.png").string();
