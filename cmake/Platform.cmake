@@ -3,7 +3,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(RF_DESKTOP REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf SDL2_mixer libavformat libavcodec libavutil libswscale libcurl egl)
+  sdl2 SDL2_image SDL2_ttf SDL2_mixer libavformat libavcodec libavutil libswscale libswresample libcurl egl)
 target_link_libraries(runefell_platform PUBLIC PkgConfig::RF_DESKTOP)
 
 # The assets folder of the build, beside bin/: what the programs read at run time.

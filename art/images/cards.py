@@ -4,11 +4,10 @@ strategy and booster cards, the selection glow. Smaller marks (strategy icons, b
 markers, chests, equipment and weakness marks, level badges) sit where the card's design puts them."""
 
 import math
-import random
 
 import icons
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE, PARCHMENT
+from palette import INK, RAMPS, RUNE, WHITE
 from picture import Picture
 from svg import Doc, f, star
 
@@ -42,9 +41,6 @@ def frame(tier):
     d.path(window, sw=2.4)
     d.path(f"M{wx + 2} {wy + wh - 2}H{wx + ww - 2}", stroke=shade, sw=3)
     # tier studs in the corners: one, two or three
-    for k in range(tier):
-        for cx in (x + 6 + k * 0, x + CW - 6):
-            pass
     for k in range(tier):
         d.circle(x + CW / 2 - (tier - 1) * 8 + k * 16, y + CH - 8, 3.6, fill=d.grad("gold" if tier == 3 else ("iron" if tier == 2 else "bronze")), sw=1.4)
     # iron or gold corner pieces for the higher tiers
@@ -188,6 +184,11 @@ def strategy(kind):
 # ----- boosters: pictures ATK1..ARMORY3 (96) and markers ATK_1..ARMORY_3 (40)
 def booster_art(d, kind, tier):
     ramp = {1: "bronze", 2: "silver", 3: "gold"}[tier]
+    if tier >= 2:  # higher tiers stand in a ring of iron, then of gold with rays
+        if tier == 3:
+            d.poly(star(50, 50, 50, 36, 12), fill=d.grad(("#fff8d0", "#f0c850", "#a06a10"), 0.5, 1), sw=2, extra=' opacity=".9"')
+        d.circle(50, 50, 40, stroke=INK, sw=9)
+        d.circle(50, 50, 40, stroke=d.grad("silver" if tier == 2 else "gold", 0.7, 1), sw=5.5)
     if kind == "ATK":
         icons.sword(d, 24, 86, 84, 45, ramp="silver" if tier > 1 else "iron", hilt=ramp, sw=2.4)
         if tier >= 2:
@@ -220,9 +221,6 @@ def booster_marker(kind, tier):
     d.circle(50, 52, 46, fill="#000", stroke="none", sw=0, extra=f' opacity=".45" filter="{d.blur(3)}"')
     d.circle(50, 50, 46, fill=d.grad(ramp, 0.6, 1), sw=4)
     d.circle(50, 50, 36, fill=d.grad(("#4a3020", "#2a1a0e", "#140c06"), 0.5, 1), sw=3)
-    d.open("translate(20 18) scale(.6)")
-    booster_art(d, kind, 1 if False else 0) if False else None
-    d.close()
     d.open("translate(18 14) scale(.64)")
     if kind == "ATK":
         icons.sword(d, 24, 86, 90, 45, ramp="silver", hilt=ramp, sw=4)
@@ -309,6 +307,26 @@ def xp_badge(tier):
     return d
 
 
+def xp_gauge(frame):
+    """One of the level badge's 19 gauge frames: a ring of experience filling clockwise from the top,
+    empty at frame 1 and full at frame 19; it lies over the badge's ground."""
+    d = Doc(44, 44)
+    cx = cy = 22
+    r = 18.5
+    d.circle(cx, cy, r, stroke="#1d1410", sw=5.5)
+    d.circle(cx, cy, r, stroke="#3a2a20", sw=3)
+    part = (frame - 1) / 18
+    if part > 0:
+        if part >= 1:
+            d.circle(cx, cy, r, stroke="#b07ae0", sw=3.4)
+        else:
+            a = math.radians(-90 + 360 * part)
+            x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+            large = 1 if part > 0.5 else 0
+            d.path(f"M{cx} {cy - r}A{r} {r} 0 {large} 1 {f(x)} {f(y)}", stroke="#b07ae0", sw=3.4, extra=f' filter="{d.glow("#c9a0e6", 1.5)}"')
+    return d
+
+
 def small_marks():
     out = []
     d = Doc(40, 40)  # stun: stars circling
@@ -346,6 +364,8 @@ def pictures():
            Picture("cards/face_booster_default.png", plain_face("iron", [(0, "#fbf0d0"), (1, "#d8c090")])),
            Picture("cards/face_booster_active.png", plain_face("gold", [(0, "#fff8d8"), (1, "#f0d070")])),
            Picture("cards/face_item.png", plain_face("bronze", [(0, "#fbf0d0"), (1, "#c8b080")]))]
+    for n in range(1, 20):
+        out.append(Picture(f"cards/xp_gauge_{n}.png", xp_gauge(n)))
     for tier in (1, 2, 3):
         out.append(Picture(f"cards/frame_{tier}.png", frame(tier)))
         out.append(Picture(f"cards/xp_badge_{tier}.png", xp_badge(tier)))

@@ -3,7 +3,7 @@
 import math
 import random
 
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import INK, RAMPS, WHITE
 from svg import f, pts, smooth_closed
 
 

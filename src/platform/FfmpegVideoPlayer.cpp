@@ -3,10 +3,12 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Log.h"
 #include "engine/services/AssetLoader.h"
@@ -25,8 +27,15 @@ struct FfmpegVideoPlayer::Decoder {
   AVFrame* frame = nullptr;
   int stream = -1;
   double timeBase = 0;  // ms a pts step
+  // The sound track, when there is one and somewhere to play it.
+  AVCodecContext* audio = nullptr;
+  SwrContext* resample = nullptr;
+  int audioStream = -1;
+  std::vector<std::int16_t> samples;
 
   ~Decoder() {
+    swr_free(&resample);
+    avcodec_free_context(&audio);
     sws_freeContext(scale);
     av_frame_free(&frame);
     av_packet_free(&packet);
@@ -50,6 +59,42 @@ struct FfmpegVideoPlayer::Decoder {
     return true;
   }
 
+  // A film whose sound cannot be decoded plays silent.
+  void openSound(const AudioSink& sink) {
+    const AVCodec* dec = nullptr;
+    audioStream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &dec, 0);
+    if (audioStream < 0 || !dec) return;
+    audio = avcodec_alloc_context3(dec);
+    avcodec_parameters_to_context(audio, format->streams[audioStream]->codecpar);
+    AVChannelLayout out;
+    av_channel_layout_default(&out, sink.channels());
+    bool ok = avcodec_open2(audio, dec, nullptr) == 0 &&
+              swr_alloc_set_opts2(&resample, &out, AV_SAMPLE_FMT_S16, sink.rate(), &audio->ch_layout,
+                                  audio->sample_fmt, audio->sample_rate, 0, nullptr) == 0 &&
+              swr_init(resample) == 0;
+    av_channel_layout_uninit(&out);
+    if (!ok) {
+      log::warn("the film's sound cannot be played");
+      swr_free(&resample);
+      avcodec_free_context(&audio);
+      audioStream = -1;
+    }
+  }
+
+  // Decodes what the sound packet holds and hands it on.
+  void playSound(AudioSink& sink) {
+    if (avcodec_send_packet(audio, packet) < 0) return;
+    while (avcodec_receive_frame(audio, frame) == 0) {
+      int room = swr_get_out_samples(resample, frame->nb_samples);
+      if (room <= 0) continue;
+      samples.resize(static_cast<std::size_t>(room) * static_cast<std::size_t>(sink.channels()));
+      std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(samples.data())};
+      int got = swr_convert(resample, out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+                            frame->nb_samples);
+      if (got > 0) sink.push(samples.data(), static_cast<std::size_t>(got));
+    }
+  }
+
   // Converts the decoded frame to RGBA (opaque, so already premultiplied).
   bool convert(PixelImage& out) {
     scale = sws_getCachedContext(scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
@@ -66,8 +111,8 @@ struct FfmpegVideoPlayer::Decoder {
   }
 };
 
-FfmpegVideoPlayer::FfmpegVideoPlayer(std::string assetsFolder, Waker waker)
-    : folder_(std::move(assetsFolder)), waker_(std::move(waker)) {
+FfmpegVideoPlayer::FfmpegVideoPlayer(std::string assetsFolder, Waker waker, AudioSink* sound)
+    : folder_(std::move(assetsFolder)), waker_(std::move(waker)), sound_(sound) {
   av_log_set_level(AV_LOG_FATAL);  // failures are reported through the log, once
 }
 
@@ -80,6 +125,11 @@ bool FfmpegVideoPlayer::play(const std::string& path) {
   if (!isSafeAssetPath(path) || !decoder->open(folder_ + "/" + path, error)) {
     log::warn("video " + path + ": " + (error.empty() ? "not a path inside the assets" : error));
     return false;
+  }
+  if (sound_) {
+    decoder->openSound(*sound_);
+    sound_->setPaused(true);  // the sound starts with the first frame shown
+    sound_->clear();
   }
   decoder_ = std::move(decoder);
   ended_ = failed_ = stopping_ = false;
@@ -103,18 +153,24 @@ void FfmpegVideoPlayer::close() {
   }
   decoder_.reset();
   frames_.clear();
+  if (sound_) {
+    sound_->setPaused(true);
+    sound_->clear();
+  }
   status_ = VideoStatus::Idle;
 }
 
 void FfmpegVideoPlayer::pause() {
   if (status_ != VideoStatus::Playing) return;
   pausedAt_ = lastNow_;
+  if (sound_) sound_->setPaused(true);
   setStatus(VideoStatus::Paused);
 }
 
 void FfmpegVideoPlayer::resume() {
   if (status_ != VideoStatus::Paused) return;
   resumePending_ = true;  // the next poll moves the start on by the time spent paused
+  if (sound_) sound_->setPaused(false);
   setStatus(VideoStatus::Playing);
 }
 
@@ -134,6 +190,7 @@ void FfmpegVideoPlayer::poll(double nowMs) {
   if (status_ != VideoStatus::Playing) return;
   if (!announced_) {
     announced_ = true;
+    if (sound_) sound_->setPaused(false);
     setStatus(VideoStatus::Playing);
     if (status_ != VideoStatus::Playing) return;
   }
@@ -164,6 +221,7 @@ void FfmpegVideoPlayer::poll(double nowMs) {
     setStatus(VideoStatus::Failed);
   } else if (end) {
     position_ = endMs_;
+    if (sound_) sound_->setPaused(true);
     setStatus(VideoStatus::Stopped);
   }
 }
@@ -221,6 +279,7 @@ void FfmpegVideoPlayer::decodeLoop() {
       state = drain() < 0 ? -1 : 0;
       break;
     }
+    if (d.packet->stream_index == d.audioStream && sound_) d.playSound(*sound_);
     if (d.packet->stream_index == d.stream && avcodec_send_packet(d.codec, d.packet) < 0) state = -1;
     av_packet_unref(d.packet);
     if (state == 1) state = drain();

@@ -2,7 +2,7 @@
 // Plays video files from the assets: a worker thread demuxes and decodes with libavformat and
 // libavcodec and converts frames to RGBA; poll() on the game thread shows the newest frame
 // that is due on the game's clock, so video keeps time with everything else (and with a
-// simulated clock in tests). The sound track, if any, is not played.
+// simulated clock in tests). The sound track, if any, goes to an AudioSink from its start.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -12,13 +12,15 @@
 #include <thread>
 
 #include "engine/services/VideoPlayer.h"
+#include "platform/AudioSink.h"
 #include "platform/Waker.h"
 
 namespace rf {
 
 class FfmpegVideoPlayer final : public VideoPlayer {
  public:
-  explicit FfmpegVideoPlayer(std::string assetsFolder, Waker waker = {});
+  // Without a sink the film plays silent.
+  explicit FfmpegVideoPlayer(std::string assetsFolder, Waker waker = {}, AudioSink* sound = nullptr);
   ~FfmpegVideoPlayer() override;
 
   bool supported() const override { return true; }
@@ -50,6 +52,7 @@ class FfmpegVideoPlayer final : public VideoPlayer {
 
   std::string folder_;
   Waker waker_;
+  AudioSink* sound_;
   std::unique_ptr<Decoder> decoder_;
   std::thread worker_;
 

@@ -156,6 +156,49 @@ class SdlSoundSystem::MusicChannel final : public SoundChannel {
   bool stopped_ = false;
 };
 
+// Plays the queued samples on a channel kept for it: the channel loops a silent chunk, and an
+// effect on it writes the queue's samples over that silence as the device asks for them.
+class SdlSoundSystem::FilmSound final : public AudioSink {
+ public:
+  static constexpr int kChannel = SdlSoundSystem::kChannels;  // past the effects' channels
+  static constexpr double kQueueSeconds = 4;
+
+  FilmSound(int rate, int channels)
+      : rate_(rate), channels_(channels), queue_(static_cast<std::size_t>(rate * channels * kQueueSeconds)),
+        silence_(4096, 0) {
+    chunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
+    Mix_RegisterEffect(kChannel, fill, nullptr, this);
+  }
+  ~FilmSound() override {
+    Mix_HaltChannel(kChannel);
+    Mix_UnregisterAllEffects(kChannel);
+    Mix_FreeChunk(chunk_);
+  }
+
+  int rate() const override { return rate_; }
+  int channels() const override { return channels_; }
+  void push(const std::int16_t* samples, std::size_t frames) override {
+    queue_.push(samples, frames * static_cast<std::size_t>(channels_));
+  }
+  void clear() override { queue_.clear(); }
+  void setPaused(bool paused) override {
+    if (!paused && chunk_ && !Mix_Playing(kChannel)) Mix_PlayChannel(kChannel, chunk_, -1);
+    if (paused) Mix_HaltChannel(kChannel);
+  }
+
+ private:
+  static void fill(int, void* stream, int len, void* self) {
+    auto* film = static_cast<FilmSound*>(self);
+    film->queue_.pop(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 2);
+  }
+
+  int rate_;
+  int channels_;
+  SampleQueue queue_;
+  std::vector<std::uint8_t> silence_;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
 SdlSoundSystem::SdlSoundSystem(std::string assetsFolder, Waker waker)
     : folder_(std::move(assetsFolder)), waker_(std::move(waker)) {
   // Every sound the assets hold, by its name (the file name without extension, and the full
@@ -192,17 +235,19 @@ SdlSoundSystem::SdlSoundSystem(std::string assetsFolder, Waker waker)
   Mix_QuerySpec(&rate_, &format, &channels);
   frameBytes_ = channels * 2;
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  Mix_AllocateChannels(kChannels);
+  Mix_AllocateChannels(kChannels + 1);
   current_ = this;
   Mix_ChannelFinished(onChannelFinished);
   Mix_HookMusicFinished(onMusicFinished);
   for (int i = 0; i < kChannels; ++i) Mix_RegisterEffect(i, applyGain, nullptr, &slots_[i].gain);
+  film_ = std::make_unique<FilmSound>(rate_, frameBytes_ / 2);
 }
 
 SdlSoundSystem::~SdlSoundSystem() {
   if (!open_) return;
   Mix_ChannelFinished(nullptr);
   Mix_HookMusicFinished(nullptr);
+  film_.reset();
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   current_ = nullptr;
@@ -214,6 +259,8 @@ SdlSoundSystem::~SdlSoundSystem() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+AudioSink* SdlSoundSystem::filmSound() { return open_ ? film_.get() : nullptr; }
 
 const SdlSoundSystem::Source* SdlSoundSystem::find(std::string_view name) const {
   auto it = sources_.find(name);
@@ -320,7 +367,7 @@ void SdlSoundSystem::poll() {
 
 void SdlSoundSystem::onChannelFinished(int channel) {
   SdlSoundSystem* self = current_;
-  if (!self) return;
+  if (!self || channel >= kChannels) return;
   {
     std::lock_guard lock(self->finishedMutex_);
     self->finished_.push_back(channel);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/services/Sound.h"
+#include "platform/AudioSink.h"
+#include "platform/SampleQueue.h"
 #include "platform/Waker.h"
 
 namespace rf {
@@ -30,9 +32,13 @@ class SdlSoundSystem final : public SoundSystem {
   bool audible() const override { return audible_; }
   void poll() override;
   bool open() const { return open_; }
+  // The sound track of a film: a channel of its own that plays what is pushed. Null when the
+  // mixer could not start.
+  AudioSink* filmSound();
 
   class EffectChannel;
   class MusicChannel;
+  class FilmSound;
   static constexpr int kChannels = 32;
 
  private:
@@ -67,6 +73,7 @@ class SdlSoundSystem final : public SoundSystem {
   mutable std::map<std::string, Mix_Music*, std::less<>> musics_;
   std::array<Slot, kChannels> slots_;
   std::shared_ptr<MusicChannel> music_;
+  std::unique_ptr<FilmSound> film_;
 
   std::mutex finishedMutex_;
   std::vector<int> finished_;

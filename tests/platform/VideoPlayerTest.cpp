@@ -6,7 +6,9 @@ extern "C" {
 }
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,10 +19,11 @@ extern "C" {
 namespace rf {
 namespace {
 
-// Writes an mp4 of `frames` frames at 10 a second, 64 x 48: the first half red, the rest blue.
-bool writeClip(const std::string& file, int frames) {
+// Writes a film of `frames` frames at 10 a second, 64 x 48: the first half red, the rest blue.
+// With `sound`, a QuickTime film with a 440 Hz tone at 8 kHz mono beside the pictures.
+bool writeClip(const std::string& file, int frames, bool sound = false) {
   AVFormatContext* fmt = nullptr;
-  if (avformat_alloc_output_context2(&fmt, nullptr, "mp4", file.c_str()) < 0) return false;
+  if (avformat_alloc_output_context2(&fmt, nullptr, sound ? "mov" : "mp4", file.c_str()) < 0) return false;
   const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
   AVStream* st = avformat_new_stream(fmt, nullptr);
   AVCodecContext* c = avcodec_alloc_context3(codec);
@@ -35,6 +38,19 @@ bool writeClip(const std::string& file, int frames) {
   bool ok = avcodec_open2(c, codec, nullptr) == 0;
   ok = ok && avcodec_parameters_from_context(st->codecpar, c) >= 0;
   st->time_base = c->time_base;
+  AVStream* tone = nullptr;
+  AVCodecContext* a = nullptr;
+  if (sound) {
+    const AVCodec* pcm = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+    tone = avformat_new_stream(fmt, nullptr);
+    a = avcodec_alloc_context3(pcm);
+    a->sample_fmt = AV_SAMPLE_FMT_S16;
+    a->sample_rate = 8000;
+    av_channel_layout_default(&a->ch_layout, 1);
+    a->time_base = {1, 8000};
+    ok = ok && avcodec_open2(a, pcm, nullptr) == 0 && avcodec_parameters_from_context(tone->codecpar, a) >= 0;
+    tone->time_base = a->time_base;
+  }
   ok = ok && avio_open(&fmt->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(fmt, nullptr) >= 0;
   AVFrame* f = av_frame_alloc();
   f->format = c->pix_fmt;
@@ -49,7 +65,27 @@ bool writeClip(const std::string& file, int frames) {
       av_interleaved_write_frame(fmt, pkt);
     }
   };
+  AVFrame* samples = av_frame_alloc();
+  AVPacket* apkt = av_packet_alloc();
   for (int i = 0; ok && i < frames; ++i) {
+    if (sound) {
+      // 800 samples: a tenth of a second of tone beside each picture.
+      samples->format = AV_SAMPLE_FMT_S16;
+      samples->nb_samples = 800;
+      samples->sample_rate = 8000;
+      av_channel_layout_default(&samples->ch_layout, 1);
+      av_frame_get_buffer(samples, 0);
+      auto* pcm = reinterpret_cast<std::int16_t*>(samples->data[0]);
+      for (int k = 0; k < 800; ++k) pcm[k] = static_cast<std::int16_t>(8000 * std::sin((i * 800 + k) * 2 * M_PI * 440 / 8000));
+      samples->pts = i * 800;
+      avcodec_send_frame(a, samples);
+      while (avcodec_receive_packet(a, apkt) == 0) {
+        av_packet_rescale_ts(apkt, a->time_base, tone->time_base);
+        apkt->stream_index = tone->index;
+        av_interleaved_write_frame(fmt, apkt);
+      }
+      av_frame_unref(samples);
+    }
     av_frame_make_writable(f);
     bool red = i < frames / 2;
     // Red is Y 81 U 90 V 240; blue is Y 41 U 240 V 110.
@@ -66,8 +102,11 @@ bool writeClip(const std::string& file, int frames) {
   writeOut();
   if (ok) av_write_trailer(fmt);
   av_packet_free(&pkt);
+  av_packet_free(&apkt);
   av_frame_free(&f);
+  av_frame_free(&samples);
   avcodec_free_context(&c);
+  avcodec_free_context(&a);
   avio_closep(&fmt->pb);
   avformat_free_context(fmt);
   return ok;
@@ -108,6 +147,46 @@ TEST(FfmpegVideoPlayer, ShowsFramesOnTheGameClockAndReportsTheEnd) {
   EXPECT_LT((red >> 8) & 0xff, 60u) << std::hex << red;
   EXPECT_GT((blue >> 8) & 0xff, 200u) << std::hex << blue;
   EXPECT_EQ(blue & 0xff, 255u);
+}
+
+// Keeps what a film's sound track hands it.
+struct RecordingSink final : AudioSink {
+  int rate() const override { return 44100; }
+  int channels() const override { return 2; }
+  void push(const std::int16_t* s, std::size_t frames) override {
+    std::lock_guard lock(mutex);
+    for (std::size_t i = 0; i < frames * 2; ++i) loudest = std::max<int>(loudest, std::abs(s[i]));
+    pushed += frames;
+  }
+  void clear() override {}
+  void setPaused(bool p) override {
+    std::lock_guard lock(mutex);
+    pauses.push_back(p);
+  }
+  std::mutex mutex;
+  std::size_t pushed = 0;
+  int loudest = 0;
+  std::vector<bool> pauses;
+};
+
+TEST(FfmpegVideoPlayer, TheSoundTrackPlaysFromTheFirstFrame) {
+  test::TempFolder dir;
+  ASSERT_TRUE(writeClip((dir.path() / "film.mov").string(), 10, true));
+  RecordingSink sink;
+  FfmpegVideoPlayer video(dir.str(), {}, &sink);
+  ASSERT_TRUE(video.play("film.mov"));
+  {
+    std::lock_guard lock(sink.mutex);
+    ASSERT_FALSE(sink.pauses.empty());
+    EXPECT_TRUE(sink.pauses.back()) << "silent until the first frame is shown";
+    sink.pauses.clear();
+  }
+  auto seen = playOut(video, 20, 5000);
+  ASSERT_EQ(seen.back(), VideoStatus::Stopped);
+  std::lock_guard lock(sink.mutex);
+  EXPECT_EQ(sink.pauses, (std::vector<bool>{false, true})) << "played from the first frame to the end";
+  EXPECT_NEAR(static_cast<double>(sink.pushed), 44100.0, 2000) << "a second of sound, resampled to the device";
+  EXPECT_GT(sink.loudest, 4000) << "the tone, not silence";
 }
 
 TEST(FfmpegVideoPlayer, PausedTimeDoesNotCount) {

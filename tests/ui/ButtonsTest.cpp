@@ -43,6 +43,25 @@ TEST_F(ButtonsTest, TheCloseButtonCountsATapUnlessItWasCarriedOrDragged) {
   }
 }
 
+TEST_F(ButtonsTest, ACloseButtonOnScrolledContentSendsNothing) {
+  struct Case {
+    double scrolled;
+    bool closes;
+  };
+  const Case cases[] = {{5, true}, {6, false}, {-6, false}};
+  for (const auto& c : cases) {
+    engine.stage().removeChildren();
+    auto content = engine.stage().addChild(std::make_shared<Sprite>());
+    auto button = std::dynamic_pointer_cast<ButtonClose>(engine.clips().make("ButtonClose"));
+    content->addChild(button);
+    auto closes = count(engine.stage(), {"CLOSE_WINDOW"});
+    engine.input().press(20, 20);
+    content->setY(c.scrolled);  // the list moved its content under the finger
+    engine.input().release(20, 20);
+    EXPECT_EQ(closes->count, c.closes ? 1 : 0) << c.scrolled;
+  }
+}
+
 TEST_F(ButtonsTest, AFingerThatSlidesAwayAndBackStillCloses) {
   auto button = make<ButtonClose>("ButtonClose");
   auto closes = count(engine.stage(), {"CLOSE_WINDOW"});

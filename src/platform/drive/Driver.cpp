@@ -95,7 +95,7 @@ void printTree(const DisplayObject& o, const std::string& path, const DisplayObj
   if (!o.name().empty() || text) {
     here = path.empty() ? o.name() : o.name().empty() ? path : path + "." + o.name();
     Rect b = o.getBounds(&stage);
-    out << (here.empty() ? "(stage)" : here) << " [" << fmt(b.x) << " " << fmt(b.y) << " " << fmt(b.width) << " "
+    out << (here.empty() ? "(text)" : here) << " [" << fmt(b.x) << " " << fmt(b.y) << " " << fmt(b.width) << " "
         << fmt(b.height) << "]";
     if (text) out << " \"" << text->text() << "\"";
     out << "\n";
@@ -364,7 +364,9 @@ bool Driver::restart(const Args&, const std::string&, std::ostream&, std::string
 }
 
 bool Driver::tree(const Args&, const std::string&, std::ostream& out, std::string&) {
-  printTree(engine_->stage(), "", engine_->stage(), out);
+  // Paths start below the stage, as tap takes them.
+  Stage& stage = engine_->stage();
+  for (const auto& child : stage.children()) printTree(*child, "", stage, out);
   return true;
 }
 

@@ -1,5 +1,7 @@
 // Runs the game headless on a simulated clock, one command a line from a script or standard
 // input. Test equipment for end-to-end tests.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -80,7 +82,9 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return run(argc, argv);
+    int status = run(argc, argv);  // everything of the run is gone before SDL is
+    SDL_Quit();
+    return status;
   } catch (const std::exception& e) {
     std::cerr << "runefell-drive: " << e.what() << "\n";
     return 1;

@@ -58,7 +58,9 @@ int play() {
 
 int main() {
   try {
-    return play();
+    int status = play();  // everything of the run is gone before SDL is
+    SDL_Quit();
+    return status;
   } catch (const std::exception& e) {
     return fail(e.what());
   }

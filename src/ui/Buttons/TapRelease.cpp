@@ -12,8 +12,10 @@ TapRelease::TapRelease(DisplayObject& widget, std::function<void()> tapped)
              [this](Event& e) { onRelease(static_cast<MouseEvent&>(e)); });
 }
 
+Point TapRelease::place() const { return widget_.localToGlobal({0, 0}); }
+
 void TapRelease::onPress(MouseEvent& e) {
-  widgetAtPress_ = {widget_.x(), widget_.y()};
+  widgetAtPress_ = place();
   pointerAtPress_ = {e.stageX, e.stageY};
   armed_ = true;
 }
@@ -21,8 +23,9 @@ void TapRelease::onPress(MouseEvent& e) {
 void TapRelease::onRelease(MouseEvent& e) {
   if (!armed_) return;
   armed_ = false;
-  bool carried = std::abs(widget_.x() - widgetAtPress_.x) > kMaxWidgetMove ||
-                 std::abs(widget_.y() - widgetAtPress_.y) > kMaxWidgetMove;
+  const Point now = place();
+  bool carried = std::abs(now.x - widgetAtPress_.x) > kMaxWidgetMove ||
+                 std::abs(now.y - widgetAtPress_.y) > kMaxWidgetMove;
   bool dragged = std::abs(e.stageX - pointerAtPress_.x) > kMaxPointerMove ||
                  std::abs(e.stageY - pointerAtPress_.y) > kMaxPointerMove;
   if (!carried && !dragged) tapped_();
