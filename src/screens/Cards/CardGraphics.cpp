@@ -66,7 +66,7 @@ const ProfessionLook* professionLook(std::string_view profession) {
 // A strategy card's title: text keys and plain suffixes, joined in order.
 struct StrategyTitle {
   std::string_view type;
-  std::vector<std::string_view> parts;  // "#key" is translated, anything else is written as it is
+  std::vector<std::string_view> parts;  // text keys are translated, anything else is written as it is
 };
 const std::vector<StrategyTitle>& strategyTitles() {
   static const std::vector<StrategyTitle> titles = {
