@@ -335,10 +335,18 @@ std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
     m_.fpsCounter->setVisible(!m_.fpsCounter->visible());
     if (m_.menu) m_.menu->child("debugBtn").setAlpha(m_.fpsCounter->visible() ? 1 : 0);
   });
-  popup::onPress(*bar, "closeBtn", this, "close", [this] {
+  const auto closeBar = [this] {
     m_.stack.close("debugBar");
     m_.debugBar = nullptr;
+  };
+  popup::onPress(*bar, "closeBtn", this, "close", closeBar);
+  popup::onPress(*bar, "unlockBtn", this, "unlock", [this] {
+    m_.player->unlockedAvatars = GAMERULES::ICONS_AVATARS;
+    m_.save.saveGame();
   });
+  // TODO: the board runs an income event at once here, and the reset button clears the store and
+  // starts the game anew with the guided tutorial's step "LAND".
+  popup::onPress(*bar, "eventBtn", this, "event", closeBar);
 #ifdef RF_HAVE_CHECKBOX
   bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
     m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
