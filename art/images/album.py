@@ -2,7 +2,7 @@
 pages ruled for the card slots that the album lays over it."""
 
 import icons
-from palette import INK, RAMPS
+from palette import RAMPS
 from picture import Picture
 from svg import Doc
 

@@ -6,7 +6,7 @@ import random
 
 import icons
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import INK, RAMPS
 from picture import Picture
 from svg import Doc, f, star
 
@@ -246,15 +246,20 @@ def fire(d, cx, base, width, height, seed=1):
         d.open(f"rotate({rnd.uniform(-14, 14):.1f} {x:.1f} {base})")
         d.rect(x - 50, base - 12, 100, 16, rx=8, fill=d.grad("wood", 0.3, 1), sw=2.2)
         d.close()
-    for layer, (colour, scale) in enumerate((("#c8401a", 1.0), ("#f08a2a", 0.78), ("#ffd060", 0.5), ("#fff4c0", 0.26))):
-        for i in range(9):
-            x = cx - width * 0.42 + i * width * 0.105 + rnd.uniform(-10, 10)
-            h = height * scale * rnd.uniform(0.6, 1.0) * (1 - abs(i - 4) / 9)
-            w = width * 0.07 * (1.2 - layer * 0.18)
-            lean = rnd.uniform(-0.25, 0.25) * h
-            d.path(f"M{x - w:.1f} {base}C{x - w * 1.2:.1f} {base - h * 0.5:.1f} {x + lean * 0.5:.1f} {base - h * 0.7:.1f} {x + lean:.1f} {base - h:.1f}"
-                   f"C{x + w * 0.6:.1f} {base - h * 0.6:.1f} {x + w * 1.3:.1f} {base - h * 0.4:.1f} {x + w:.1f} {base}Z",
-                   fill=colour, stroke=INK if layer == 0 else "none", sw=2 if layer == 0 else 0)
+    d.ellipse(cx, base - height * 0.45, width * 0.5, height * 0.6, fill="#ff9a30", stroke="none", sw=0, extra=f' opacity=".55" filter="{d.blur(18)}"')
+    flames = []
+    for i in range(7):
+        u = (i - 3) / 3  # -1 .. 1 across the fire
+        flames.append((cx + u * width * 0.36 + rnd.uniform(-8, 8), height * (1.0 - 0.45 * u * u) * rnd.uniform(0.85, 1.05),
+                       width * 0.11 * rnd.uniform(0.9, 1.2), u * 22 + rnd.uniform(-10, 10)))
+    for layer, (colour, scale) in enumerate((("#c8401a", 1.0), ("#f08a2a", 0.8), ("#ffd060", 0.56), ("#fff4c0", 0.3))):
+        for x, h0, w0, lean0 in flames:
+            h, w, lean = h0 * scale, w0 * (1.0 - layer * 0.17), lean0 * scale
+            # a tongue of flame that curls at its tip
+            d.path(f"M{x - w:.1f} {base}C{x - w * 1.25:.1f} {base - h * 0.45:.1f} {x - w * 0.1 + lean * 0.4:.1f} {base - h * 0.62:.1f} {x + lean:.1f} {base - h:.1f}"
+                   f"C{x + lean * 0.3 + w * 0.2:.1f} {base - h * 0.78:.1f} {x + w * 0.7:.1f} {base - h * 0.55:.1f} {x + w * 0.5:.1f} {base - h * 0.4:.1f}"
+                   f"C{x + w * 1.2:.1f} {base - h * 0.3:.1f} {x + w * 1.1:.1f} {base - h * 0.1:.1f} {x + w:.1f} {base}Z",
+                   fill=colour, stroke=INK if layer == 0 else "none", sw=2.2 if layer == 0 else 0)
     for _ in range(18):
         x, y = cx + rnd.uniform(-width / 2, width / 2), base - rnd.uniform(height * 0.6, height * 1.6)
         d.circle(x, y, rnd.uniform(1.2, 2.6), fill="#ffd060", stroke="none", sw=0, extra=f' filter="{d.glow("#ff9030", 2)}"')

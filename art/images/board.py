@@ -8,9 +8,9 @@ import math
 import random
 
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import INK, RAMPS
 from picture import Picture
-from svg import Doc, f, pts, smooth_closed
+from svg import Doc, f, pts
 
 W, H = 400, 372
 HEX = [(0, 173), (100, 0), (300, 0), (400, 173), (300, 346), (100, 346)]
@@ -99,7 +99,7 @@ def shore(board):
     ox, oy = 40, 40
     big = [(ox + 200 + (x - 200) * 1.16, oy + 182 + (y - 182) * 1.17) for x, y in HEX]
     mid = [(ox + 200 + (x - 200) * 1.08, oy + 182 + (y - 182) * 1.08) for x, y in HEX]
-    d.path(smooth_closed(big + [big[0]]) if False else "M" + pts(big) + "Z", fill=s["foam"], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.blur(6)}"')
+    d.path("M" + pts(big) + "Z", fill=s["foam"], stroke="none", sw=0, extra=f' opacity=".5" filter="{d.blur(6)}"')
     d.path("M" + pts(mid) + "Z", fill=d.vgrad([(0, s["sand"][0]), (1, s["sand"][1])]), stroke=s["sand"][2], sw=2.4, extra=f' filter="{d.torn(10, board)}"')
     rnd = random.Random(board)
     for _ in range(30):

@@ -5,7 +5,7 @@ import random
 
 import bust
 import icons
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import RAMPS
 from picture import Picture
 from svg import Doc, f, star
 

@@ -4,11 +4,10 @@ strategy and booster cards, the selection glow. Smaller marks (strategy icons, b
 markers, chests, equipment and weakness marks, level badges) sit where the card's design puts them."""
 
 import math
-import random
 
 import icons
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE, PARCHMENT
+from palette import INK, RAMPS, RUNE, WHITE
 from picture import Picture
 from svg import Doc, f, star
 
@@ -42,9 +41,6 @@ def frame(tier):
     d.path(window, sw=2.4)
     d.path(f"M{wx + 2} {wy + wh - 2}H{wx + ww - 2}", stroke=shade, sw=3)
     # tier studs in the corners: one, two or three
-    for k in range(tier):
-        for cx in (x + 6 + k * 0, x + CW - 6):
-            pass
     for k in range(tier):
         d.circle(x + CW / 2 - (tier - 1) * 8 + k * 16, y + CH - 8, 3.6, fill=d.grad("gold" if tier == 3 else ("iron" if tier == 2 else "bronze")), sw=1.4)
     # iron or gold corner pieces for the higher tiers
@@ -188,6 +184,11 @@ def strategy(kind):
 # ----- boosters: pictures ATK1..ARMORY3 (96) and markers ATK_1..ARMORY_3 (40)
 def booster_art(d, kind, tier):
     ramp = {1: "bronze", 2: "silver", 3: "gold"}[tier]
+    if tier >= 2:  # higher tiers stand in a ring of iron, then of gold with rays
+        if tier == 3:
+            d.poly(star(50, 50, 50, 36, 12), fill=d.grad(("#fff8d0", "#f0c850", "#a06a10"), 0.5, 1), sw=2, extra=' opacity=".9"')
+        d.circle(50, 50, 40, stroke=INK, sw=9)
+        d.circle(50, 50, 40, stroke=d.grad("silver" if tier == 2 else "gold", 0.7, 1), sw=5.5)
     if kind == "ATK":
         icons.sword(d, 24, 86, 84, 45, ramp="silver" if tier > 1 else "iron", hilt=ramp, sw=2.4)
         if tier >= 2:
@@ -220,9 +221,6 @@ def booster_marker(kind, tier):
     d.circle(50, 52, 46, fill="#000", stroke="none", sw=0, extra=f' opacity=".45" filter="{d.blur(3)}"')
     d.circle(50, 50, 46, fill=d.grad(ramp, 0.6, 1), sw=4)
     d.circle(50, 50, 36, fill=d.grad(("#4a3020", "#2a1a0e", "#140c06"), 0.5, 1), sw=3)
-    d.open("translate(20 18) scale(.6)")
-    booster_art(d, kind, 1 if False else 0) if False else None
-    d.close()
     d.open("translate(18 14) scale(.64)")
     if kind == "ATK":
         icons.sword(d, 24, 86, 90, 45, ramp="silver", hilt=ramp, sw=4)

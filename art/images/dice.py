@@ -3,7 +3,7 @@ frames in one row, label ROLL), both in carved bone with inked pips."""
 
 import math
 
-from palette import INK, RAMPS, WHITE
+from palette import INK, RAMPS
 from picture import Picture
 from svg import Doc, f
 
@@ -87,7 +87,20 @@ def tumble():
     return d
 
 
+def spark():
+    """The flash where the die strikes the tray's wall: a white-hot star with flying embers."""
+    d = Doc(64, 64)
+    from svg import star
+    d.poly(star(32, 32, 28, 6, 8), fill="#fff4c0", stroke="none", sw=0, extra=f' filter="{d.glow("#ffc040", 4, 2)}"')
+    d.poly(star(32, 32, 16, 5, 4, rot=-45), fill="#ffffff", stroke="none", sw=0)
+    for a in range(0, 360, 72):
+        x, y = 32 + 24 * math.cos(math.radians(a + 20)), 32 + 24 * math.sin(math.radians(a + 20))
+        d.circle(x, y, 2.2, fill="#ffd060", stroke="none", sw=0)
+    return d
+
+
 def pictures():
     out = [Picture(f"dice/BmpDice{n}.png", face(n)) for n in range(1, 7)]
+    out.append(Picture("dice/spark.png", spark()))
     out.append(Picture("dice/dice_white.png", tumble(), grid=(SIZE, SIZE, {"ROLL": [0, 4]}, 5)))
     return out

@@ -2,7 +2,6 @@
 menu icons, tribe and profession emblems and trophies. Paths and nine-slice insets are in docs/art.md."""
 
 import math
-import random
 
 import icons
 from palette import INK, RAMPS, RUNE, TRIBES, WHITE, PARCHMENT
@@ -425,8 +424,25 @@ def news_badge():
     return d
 
 
+def spinner():
+    """The loading spinner: a ring of eight runes, brightest at the top, that the code turns."""
+    d = Doc(96, 96)
+    d.circle(48, 48, 40, stroke=INK, sw=10)
+    d.circle(48, 48, 40, stroke=d.grad("iron", 0.7, 1), sw=6)
+    glyphs = ("M-4 6V-6L4 -2", "M-4 6V-6M-4 0L4 -6", "M-4 6V-6L4 6V-6", "M0 6V-6M-4 -2L4 2", "M-4 -6L4 6M4 -6L-4 6", "M-4 6V-6L4 0 -4 2", "M0 6V-6L5 -2", "M-4 6L0 -6 4 6")
+    for k, g in enumerate(glyphs):
+        a = math.radians(-90 + k * 45)
+        x, y = 48 + 40 * math.cos(a), 48 + 40 * math.sin(a)
+        bright = 1 - k / 8
+        d.circle(x, y, 9, fill=d.grad(("#3a2a20", "#2a1a10", "#140c06"), 0.5, 1), sw=2)
+        d.open(f"translate({f(x)} {f(y)})", opacity=0.3 + 0.7 * bright)
+        d.path(g, stroke=RUNE, sw=2.4, extra=f' filter="{d.glow(RUNE, 2)}"' if k < 3 else "")
+        d.close()
+    return d
+
+
 def pictures():
-    out = [Picture("kit/panel_popup.png", panel_popup()),
+    out = [Picture("kit/panel_popup.png", panel_popup()), Picture("kit/spinner.png", spinner()),
            Picture("kit/panel_wood_parchment.png", panel_plain("parchment")),
            Picture("kit/panel_wood_dark.png", panel_plain("dark")),
            Picture("kit/panel_parchment.png", panel_parchment()),

@@ -4,9 +4,8 @@ experience deposits growing from 1 to 5), each with its shattered frame, and the
 import math
 import random
 
-import icons
 import scenery as sc
-from palette import INK, RAMPS, RUNE, WHITE
+from palette import INK, RAMPS, RUNE
 from picture import Picture
 from svg import Doc, f, star, smooth_closed
 
@@ -23,7 +22,7 @@ def block_shape(rnd, x0, y0, w, h):
 
 
 def draw_block(d, kind, level, variant=1, ox=0, oy=0):
-    rnd = random.Random(hash((kind, level, variant)) % 1000 if False else (len(kind) * 31 + level * 7 + variant))
+    rnd = random.Random(len(kind) * 31 + level * 7 + variant)
     x0, y0, w, h = ox + 10, oy + 6, BW - 20, 118
     p = block_shape(rnd, x0, y0, w, h)
     stone = ("#b8b0a0", "#857c6c", "#4e463a") if variant == 1 else ("#a8a8a0", "#72747a", "#3c3e44")

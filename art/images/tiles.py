@@ -230,7 +230,7 @@ def t_resource(tier):
         t.add(280, lambda: st.hut(t.d, 230, 300, 0.8, door_glow=True), (230, 290, 45, 28))
         t.add(200, lambda: _gold_pile(t.d, 200, 210), (200, 205, 30, 14))
         t.add(200, lambda: _gold_glints(t.d, t.rnd, 12))
-    t.folk({1: 1, 2: 2, 3: 3}[tier], "bronze" if False else "red", "miner")
+    t.folk({1: 1, 2: 2, 3: 3}[tier], "red", "miner")
     t.rocks({1: 9, 2: 8, 3: 6}[tier])
     t.pines({1: 3, 2: 2, 3: 1}[tier], ramp=("#6a8f5c", "#34533a", "#1a301f"))
     return t

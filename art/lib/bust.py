@@ -255,7 +255,7 @@ def face(d, s):
     d.ellipse(88, 94, 6, 4, fill="#e88a7a", stroke="none", sw=0, extra=' opacity=".25"')
     if s.paint:
         if s.role == "SHAMAN":
-            d.path("M58 78l8 -6 8 6M84 78l8 -6 8 6" if False else "M75 62V72M60 92l8 4M90 92l-8 4", stroke=RAMPS["blue"][1], sw=2.6)
+            d.path("M75 62V72M60 92l8 4M90 92l-8 4", stroke=RAMPS["blue"][1], sw=2.6)
             d.path("M56 98q6 4 12 0M82 98q6 4 12 0", stroke=RAMPS["blue"][1], sw=2.2)
         else:
             d.path("M54 74L96 90", stroke=RAMPS["red"][1], sw=7, extra=' opacity=".75"')

@@ -7,7 +7,7 @@ import random
 import icons
 import scenery as sc
 from palette import INK, RAMPS, RUNE, WHITE
-from svg import f, star
+from svg import f
 
 
 def hut(d, x, y, s=1.0, roof="thatch", wall="#94643a", door_glow=False):

@@ -85,6 +85,7 @@ void DesktopLoop::handle(const SDL_Event& e) {
         apply(lifecycle_.focusLost());
         return;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // onto a screen of another density
         resize();
         return;
       case SDL_WINDOWEVENT_EXPOSED:

@@ -28,7 +28,7 @@ constexpr int kVersion11 = 11;
 constexpr int kDrainSeconds = 2;
 }  // namespace
 
-class Session;
+class Connection;
 
 struct HttpServer::Impl {
   HttpSettings settings;
@@ -37,28 +37,28 @@ struct HttpServer::Impl {
   tcp::acceptor acceptor{io};
   std::vector<std::thread> threads;
   std::mutex mutex;
-  std::set<std::weak_ptr<Session>, std::owner_less<std::weak_ptr<Session>>> sessions;
+  std::set<std::weak_ptr<Connection>, std::owner_less<std::weak_ptr<Connection>>> connections;
   std::atomic<bool> stopping = false;
 
   Impl(HttpSettings s, Processor& p) : settings(std::move(s)), processor(p) {}
   void accept();
 };
 
-class Session : public std::enable_shared_from_this<Session> {
+class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Session(tcp::socket socket, HttpServer::Impl& server) : stream_(std::move(socket)), server_(server) {}
+  Connection(tcp::socket socket, HttpServer::Impl& server) : stream_(std::move(socket)), server_(server) {}
 
   void start() {
     {
       std::lock_guard lock(server_.mutex);
-      server_.sessions.insert(weak_from_this());
+      server_.connections.insert(weak_from_this());
     }
     read();
   }
 
-  ~Session() {
+  ~Connection() {
     std::lock_guard lock(server_.mutex);
-    server_.sessions.erase(weak_from_this());
+    server_.connections.erase(weak_from_this());
   }
 
   // Called on stop: an idle connection closes now, one with a request under way after its answer.
@@ -74,7 +74,7 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_.emplace();
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(static_cast<std::uint32_t>(kMaxHeaderBytes));
-    stream_.expires_after(std::chrono::seconds(kRequestTimeoutSeconds));
+    stream_.expires_after(std::chrono::seconds(server_.settings.requestTimeoutSeconds));
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHeader(ec); });
   }
@@ -122,7 +122,7 @@ class Session : public std::enable_shared_from_this<Session> {
     busy_ = true;
     stream_.expires_never();
     // The guard keeps the threads running until the answer is written, even while stopping. Both
-    // move on with the answer, so that the processor's thread holds nothing of the session after.
+    // move on with the answer, so that the processor's thread holds nothing of the connection after.
     server_.processor.submit(req.body(), [self = shared_from_this(), work = net::make_work_guard(stream_.get_executor())](
                                              Outcome outcome) mutable {
       auto executor = self->stream_.get_executor();
@@ -163,7 +163,7 @@ class Session : public std::enable_shared_from_this<Session> {
     response_.keep_alive(keepAlive_ && !server_.stopping);
     response_.body() = std::move(body);
     response_.prepare_payload();
-    stream_.expires_after(std::chrono::seconds(kRequestTimeoutSeconds));
+    stream_.expires_after(std::chrono::seconds(server_.settings.requestTimeoutSeconds));
     http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       self->busy_ = false;
       if (ec) return self->close();
@@ -213,7 +213,7 @@ void HttpServer::Impl::accept() {
       if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
       log::warn("accepting a connection failed: " + ec.message());
     } else {
-      std::make_shared<Session>(std::move(socket), *this)->start();
+      std::make_shared<Connection>(std::move(socket), *this)->start();
     }
     accept();
   });
@@ -244,10 +244,10 @@ void HttpServer::stop() {
   net::post(impl_->io, [this] {
     beast::error_code ignored;
     impl_->acceptor.close(ignored);
-    std::vector<std::shared_ptr<Session>> open;
+    std::vector<std::shared_ptr<Connection>> open;
     {
       std::lock_guard lock(impl_->mutex);
-      for (const auto& w : impl_->sessions)
+      for (const auto& w : impl_->connections)
         if (auto s = w.lock()) open.push_back(std::move(s));
     }
     for (auto& s : open) s->closeIfIdle();

@@ -15,6 +15,7 @@ struct HttpSettings {
   std::string address = "127.0.0.1";
   std::uint16_t port = 8080;  // 0 picks a free one
   int threads = 2;
+  int requestTimeoutSeconds = 30;  // to receive a whole request, kept-alive wait included
 };
 
 class HttpServer {

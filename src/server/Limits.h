@@ -23,7 +23,6 @@ inline constexpr std::size_t kMaxStartIndex = 1000000;
 inline constexpr std::size_t kMaxRaidRows = 200;          // open raids sent in one reply
 inline constexpr std::size_t kTopRows = 20;               // entries of each ranking
 inline constexpr std::size_t kWantedRows = 30;
-inline constexpr int kRequestTimeoutSeconds = 30;  // to receive a whole request, kept-alive wait included
 inline constexpr std::size_t kMaxBatch = 512;             // requests committed together
 
 }  // namespace rf::server

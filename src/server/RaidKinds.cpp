@@ -33,10 +33,11 @@ void answerRaidEnd(const Input& in, Context& ctx, Reply&) {
   const double xp = in.number("r_xp", 0, kMaxAmount, 0);
   const auto avenged = in.number("r_ID", 0, kMaxRaidId);
   const PlayerId asker = askerId(in, ctx, true);
-  const PlayerId defender = defenderOf(in, ctx, asker);
-  // A repeated end, or one without a start, changes nothing and is acknowledged all the same:
-  // the game sends it again until it is.
-  const auto ticket = ctx.db.openTicket(asker, defender);
+  // A repeated end, or one without a start (its target unknown here included), changes nothing
+  // and is acknowledged all the same: the game sends it again until it is.
+  const auto defender = ctx.db.playerByPublicId(in.guid("defenderID"));
+  if (!defender || *defender == asker) return;
+  const auto ticket = ctx.db.openTicket(asker, *defender);
   if (!ticket) return;
   const bool won = status != "DEFEAT";
   ctx.db.closeRaid(*ticket, status, gold, xp, utcDayNumber(ctx.nowMs), ctx.nowMs);

@@ -50,6 +50,9 @@ TEST_F(RaidTest, AWonRaidIsListedOnceForItsVictimWithTheRaidersPublicId) {
   // Repeats and ends without a start are acknowledged and change nothing.
   for (const char* status : {"VICTORY", "DEFEAT", "REVENGE"})
     EXPECT_EQ(end(raider, victimId, status).status, 200) << status;
+  // So are ends naming a player the server does not know, or the sender itself.
+  EXPECT_EQ(end(raider, playerUid(77), "VICTORY").status, 200);
+  EXPECT_EQ(end(raider, raiderId, "VICTORY").status, 200);
   EXPECT_EQ(send("GET_EVENTS", victim).get("nRaids"), "1");
   EXPECT_EQ(send("GET_EVENTS", raider).get("rWI"), "1");
   EXPECT_EQ(send("GET_EVENTS", raider).get("rLO"), "0");

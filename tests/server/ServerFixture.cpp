@@ -30,7 +30,7 @@ void ServerFixture::TearDown() {
 
 void ServerFixture::startServer() {
   processor_ = std::make_unique<Processor>(dbPath_, settings_, clock_, 2);
-  http_ = std::make_unique<HttpServer>(HttpSettings{"127.0.0.1", 0, 2}, *processor_);
+  http_ = std::make_unique<HttpServer>(httpSettings_, *processor_);
   http_->start();
   client_ = std::make_unique<LoopbackClient>(http_->port());
 }

@@ -45,6 +45,7 @@ class ServerFixture : public ::testing::Test {
   std::filesystem::path dir_;
   std::string dbPath_;
   ServerSettings settings_;
+  HttpSettings httpSettings_{"127.0.0.1", 0, 2};
   SimulatedClock clock_;
   std::unique_ptr<Processor> processor_;
   std::unique_ptr<HttpServer> http_;

@@ -3,6 +3,9 @@
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
 #pragma GCC diagnostic ignored "-Wrestrict"
 
+#include <chrono>
+#include <thread>
+
 #include "server/ServerFixture.h"
 
 namespace rf::server::testing {
@@ -66,6 +69,30 @@ TEST_F(TransportTest, AClientThatAsksBeforeSendingItsBodyIsToldToGoOn) {
   const HttpAnswer done = client.raw(body);
   EXPECT_EQ(done.status, 200);
   EXPECT_EQ(done.body, "TYPE=UPDATE_USER");
+}
+
+TEST_F(TransportTest, ASlowClientIsCutOffAndDelaysNobody) {
+  stopServer();
+  httpSettings_.requestTimeoutSeconds = 1;
+  startServer();
+  LoopbackClient slow(http_->port());
+  ASSERT_TRUE(slow.connect());
+  HttpAnswer cut;
+  double waited = 0;
+  // Half a request, and then nothing: meanwhile others are answered at once.
+  std::thread hanging([&] {
+    const auto start = std::chrono::steady_clock::now();
+    cut = slow.raw("POST /BrakmoorHandler.ashx HTTP/1.1\r\nHost: x\r\nContent-Le");
+    waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(send("GET_AWARDS", playerUid(1)).status, 200);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(), 0.5);
+  hanging.join();
+  EXPECT_EQ(cut.status, 0);
+  EXPECT_GE(waited, 0.8);
+  EXPECT_LT(waited, 5.0);
 }
 
 // The game may send any kind first from an id the server has never seen.
