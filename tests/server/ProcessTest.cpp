@@ -185,6 +185,10 @@ TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
 }
 
 TEST_F(ProcessTest, RunningOutOfConnectionsNeitherSpinsNorStops) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks open descriptors, and fail when there are none to be had.
+  GTEST_SKIP() << "not with sanitizers: they need descriptors of their own";
+#endif
   ServerProcess server(db_, 64);
   ASSERT_NE(server.port(), 0);
   std::vector<std::unique_ptr<LoopbackClient>> crowd;
