@@ -73,6 +73,15 @@ TEST_F(LifecycleTest, TheTrainingLossOfARollbackIsTakenOnceUntilTheClockCatchesU
   EXPECT_LT(p.trainingATK, 3u);
 }
 
+TEST_F(LifecycleTest, AClockSetBackByYearsStillEndsItsPenalty) {
+  startAndPlay();
+  away(-40.0 * 366 * 24 * 3600);
+  ASSERT_TRUE(main().penaltyActive);
+  ASSERT_TRUE(main().penaltyTimer);
+  EXPECT_GT(main().penaltyTimer->repeatCount(), 0) << "a count of 0 would never end";
+  EXPECT_GT(main().apTimer->repeatCount(), 0);
+}
+
 TEST_F(LifecycleTest, TheLatestTimeSeenNeverMovesBack) {
   startAndPlay();
   const double latest = TimeManager::getSecondsFromDate();

@@ -85,7 +85,13 @@ void PlayerAvatar::setMax() {
 }
 
 void PlayerAvatar::showAvatar(const std::string& name) {
-  child<AvatarIcon>("avatar").init(name);
+  auto& icon = child<AvatarIcon>("avatar");
+  icon.init(name);
+  // The picture fills the frame inside its border, whatever size it was drawn at.
+  auto* picture = icon.picture();
+  if (!picture || !picture->image()) return;
+  const double inner = icon.child("frame").width() - 2 * AvatarIcon::kPictureInset;
+  picture->setScale(inner / picture->image()->unitWidth());
 }
 
 DailyQuestGfx::DailyQuestGfx() {
