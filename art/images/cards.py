@@ -184,6 +184,11 @@ def strategy(kind):
 # ----- boosters: pictures ATK1..ARMORY3 (96) and markers ATK_1..ARMORY_3 (40)
 def booster_art(d, kind, tier):
     ramp = {1: "bronze", 2: "silver", 3: "gold"}[tier]
+    if tier >= 2:  # higher tiers stand in a ring of iron, then of gold with rays
+        if tier == 3:
+            d.poly(star(50, 50, 50, 36, 12), fill=d.grad(("#fff8d0", "#f0c850", "#a06a10"), 0.5, 1), sw=2, extra=' opacity=".9"')
+        d.circle(50, 50, 40, stroke=INK, sw=9)
+        d.circle(50, 50, 40, stroke=d.grad("silver" if tier == 2 else "gold", 0.7, 1), sw=5.5)
     if kind == "ATK":
         icons.sword(d, 24, 86, 84, 45, ramp="silver" if tier > 1 else "iron", hilt=ramp, sw=2.4)
         if tier >= 2:

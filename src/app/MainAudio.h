@@ -35,6 +35,8 @@ class MainAudio : public Lifetime {
   static constexpr std::string_view MusicBattle2 = "MusicBattle2";
 
   explicit MainAudio(Main& main) : m_(main) {}
+  // The channel's end handler points here: it must not outlive the game.
+  ~MainAudio() override { stopChannel(); }
   // Wires the sound events heard on the document class.
   void listen();
 

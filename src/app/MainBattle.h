@@ -3,12 +3,13 @@
 // at the last stop, the daily quest and the battle screen's auto-roll. The battle comes with its
 // own screens; until then these calls keep their places and do nothing.
 #include "core/Events.h"
+#include "core/Lifetime.h"
 
 namespace rf {
 
 class Main;
 
-class MainBattle {
+class MainBattle : public Lifetime {
  public:
   explicit MainBattle(Main& main) : m_(main) {}
 

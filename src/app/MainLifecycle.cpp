@@ -1,6 +1,8 @@
 #include "app/MainLifecycle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/Main.h"
 #include "core/Numbers.h"
@@ -17,6 +19,15 @@
 #include "ui/Title/TitleScreen.h"
 
 namespace rf {
+namespace {
+
+// A count of one-second ticks: at least one, since a count of 0 would tick for ever, and within
+// what a timer can count however far the clock was set back.
+int ticksOf(double seconds) {
+  return static_cast<int>(std::clamp(std::ceil(seconds), 1.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
 
 void MainLifecycle::listen() {
   auto* app = m_.services.application;
@@ -87,7 +98,7 @@ void MainLifecycle::startPenalty(double rollback) {
   m_.penaltyActive = true;
   m_.penaltySeconds = 2 * rollback;
   if (m_.penaltyTimer) m_.penaltyTimer->stop();
-  m_.penaltyTimer = std::make_unique<Timer>(1000, static_cast<int>(m_.penaltySeconds));
+  m_.penaltyTimer = std::make_unique<Timer>(1000, ticksOf(m_.penaltySeconds));
   m_.penaltyTimer->on(events::TimerComplete, this, "penalty", [this](Event& e) { penaltyComplete(&e); });
   m_.penaltyTimer->start();
   m_.board.updateGlobalTimer();
@@ -135,7 +146,7 @@ void MainLifecycle::carryInvasionPoints(double away) {
   m_.apTick = carried;
   if (m_.apTimer) m_.apTimer->offAll();
   if (m_.player->ap < GAMERULES::AP_MAX) {
-    m_.apTimer = std::make_unique<Timer>(1000, static_cast<int>(m_.maxSeconds - carried));
+    m_.apTimer = std::make_unique<Timer>(1000, ticksOf(m_.maxSeconds - carried));
   } else {
     m_.apTick = 0;
     m_.apTimer = std::make_unique<Timer>(1000, static_cast<int>(m_.maxSeconds));

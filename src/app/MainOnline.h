@@ -3,12 +3,13 @@
 // immersive mode and the game server's requests. Online play comes with its own screens; until
 // then these calls keep their places and do nothing.
 #include "core/Events.h"
+#include "core/Lifetime.h"
 
 namespace rf {
 
 class Main;
 
-class MainOnline {
+class MainOnline : public Lifetime {
  public:
   explicit MainOnline(Main& main) : m_(main) {}
 

@@ -24,10 +24,7 @@
 #include "ui/popups/PopupKit.h"
 #include "ui/popups/RefillScreen.h"
 #include "ui/popups/SettingsScreen.h"
-#if __has_include("ui/Buttons/CheckBox.h")
 #include "ui/Buttons/CheckBox.h"
-#define RF_HAVE_CHECKBOX 1
-#endif
 #include "ui/util/FontManager.h"
 #include "ui/util/NumberManager.h"
 
@@ -240,7 +237,6 @@ void MainPopups::hideSettings(Event*) {
 }
 
 void MainPopups::checkSettingsSocial(Event*) {
-#ifdef RF_HAVE_CHECKBOX
   if (!m_.settingsScreen) return;
   auto& box = m_.settingsScreen->box("socialBox");
   // TODO: online play refuses the switch while the player is not signed in to the social network
@@ -248,7 +244,6 @@ void MainPopups::checkSettingsSocial(Event*) {
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();
-#endif
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
@@ -260,28 +255,32 @@ void MainPopups::makeToast(std::string_view text, std::string_view kind) {
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
   auto bar = make<DebugBar>("DebugBar");
-#ifdef RF_HAVE_CHECKBOX
   bar->child<CheckBox>("winBox").setChecked(m_.debug_win);
   bar->child<CheckBox>("autoBox").setChecked(m_.debug_select);
-#endif
   bar->on(DebugBar::kDebug, this, "debug", [this, bar = bar.get()](Event&) { debugGrant(bar->debugType); });
   bar->on(DebugBar::kFps, this, "fps", [this](Event&) {
     if (!m_.fpsCounter) return;
     m_.fpsCounter->setVisible(!m_.fpsCounter->visible());
     if (m_.menu) m_.menu->child("debugBtn").setAlpha(m_.fpsCounter->visible() ? 1 : 0);
   });
-  popup::onPress(*bar, "closeBtn", this, "close", [this] {
+  const auto closeBar = [this] {
     m_.stack.close("debugBar");
     m_.debugBar = nullptr;
+  };
+  popup::onPress(*bar, "closeBtn", this, "close", closeBar);
+  popup::onPress(*bar, "unlockBtn", this, "unlock", [this] {
+    m_.player->unlockedAvatars = GAMERULES::ICONS_AVATARS;
+    m_.save.saveGame();
   });
-#ifdef RF_HAVE_CHECKBOX
+  // TODO: the board runs an income event at once here, and the reset button clears the store and
+  // starts the game anew with the guided tutorial's step "LAND".
+  popup::onPress(*bar, "eventBtn", this, "event", closeBar);
   bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
     m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
   });
   bar->child("autoBox").on("CHECKED", this, "auto", [this, bar = bar.get()](Event&) {
     m_.debug_select = bar->child<CheckBox>("autoBox").isChecked;
   });
-#endif
   m_.stack.open(bar, "debugBar");
   return bar;
 }

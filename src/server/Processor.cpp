@@ -12,6 +12,7 @@ namespace {
 constexpr int kUnavailable = 503;
 constexpr int kInternal = 500;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(250);
+constexpr int kRestartEveryRounds = 20;
 }  // namespace
 
 Processor::Processor(const std::string& dbPath, ServerSettings settings, const Clock& clock, int readers)
@@ -65,16 +66,17 @@ void Processor::stop() {
   for (auto& t : threads_)
     if (t.joinable()) t.join();
   threads_.clear();
-  if (checkpointer_) checkpointer_->checkpoint();
+  if (checkpointer_) checkpointer_->checkpoint(true);
 }
 
 void Processor::checkpointLoop() {
   std::unique_lock lock(writes_.mutex);
-  while (!stopping_) {
+  for (int round = 1; !stopping_; ++round) {
     checkpointWake_.wait_for(lock, kCheckpointEvery);
     lock.unlock();
     try {
-      checkpointer_->checkpoint();
+      // Readers that never pause would keep the log from starting over: now and then wait for them.
+      checkpointer_->checkpoint(round % kRestartEveryRounds == 0);
     } catch (const std::exception& e) {
       log::warn(std::string("checkpoint failed: ") + e.what());
     }

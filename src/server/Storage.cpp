@@ -16,6 +16,7 @@ const std::string kSummary =
     "p.game_time, p.raids_won, p.raids_lost, p.restores, p.tr_gold, p.tr_silver, p.tr_bronze, p.tr_wood";
 
 constexpr std::int64_t kSeenStepMs = 5 * 60 * 1000;
+constexpr std::int64_t kLogSizeLimitBytes = 64LL << 20;  // the log is cut back to this after a restart
 
 std::string rowColumnType(CellKind kind) {
   switch (kind) {
@@ -119,6 +120,7 @@ Storage::Storage(const std::string& path)
   db_->exec("PRAGMA temp_store = MEMORY");
   // The server moves the log into the database from a thread of its own, off the writer's path.
   db_->exec("PRAGMA wal_autocheckpoint = 0");
+  db_->exec("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimitBytes));
   const int version = db_->execAndGet("PRAGMA user_version").getInt();
   if (version == 0) {
     SQLite::Transaction t(*db_);
@@ -715,7 +717,9 @@ bool Storage::hasReward(PlayerId id) {
   return q.executeStep();
 }
 
-void Storage::checkpoint() { db_->exec("PRAGMA wal_checkpoint(PASSIVE)"); }
+void Storage::checkpoint(bool restart) {
+  db_->exec(restart ? "PRAGMA wal_checkpoint(RESTART)" : "PRAGMA wal_checkpoint(PASSIVE)");
+}
 
 std::string Storage::salt() {
   auto& q = prepare("SELECT value FROM meta WHERE key = 'salt'");

@@ -96,8 +96,9 @@ class Storage {
   Storage& operator=(const Storage&) = delete;
 
   void begin(bool write);
-  // Moves what the log holds into the database file, as far as readers allow.
-  void checkpoint();
+  // Moves what the log holds into the database file, as far as readers allow; a restart also
+  // waits for them, so that the log starts again from its beginning instead of growing.
+  void checkpoint(bool restart = false);
   void commit();
   void rollback();
   void savepoint();

@@ -73,6 +73,15 @@ TEST_F(LifecycleTest, TheTrainingLossOfARollbackIsTakenOnceUntilTheClockCatchesU
   EXPECT_LT(p.trainingATK, 3u);
 }
 
+TEST_F(LifecycleTest, AClockSetBackByYearsStillEndsItsPenalty) {
+  startAndPlay();
+  away(-40.0 * 366 * 24 * 3600);
+  ASSERT_TRUE(main().penaltyActive);
+  ASSERT_TRUE(main().penaltyTimer);
+  EXPECT_GT(main().penaltyTimer->repeatCount(), 0) << "a count of 0 would never end";
+  EXPECT_GT(main().apTimer->repeatCount(), 0);
+}
+
 TEST_F(LifecycleTest, TheLatestTimeSeenNeverMovesBack) {
   startAndPlay();
   const double latest = TimeManager::getSecondsFromDate();
@@ -114,6 +123,29 @@ TEST_F(LifecycleTest, TheSoonestNotificationIsScheduledAtSuspend) {
     fakes.application.activate();
     settle();
     EXPECT_TRUE(fakes.notifications.scheduled.empty()) << "activation cancels it";
+  }
+}
+
+TEST_F(LifecycleTest, ANotificationDueAtNightWaitsForTheMorningWithoutSound) {
+  startAndPlay();
+  auto& s = *main().settings;
+  s.sound = true;
+  const struct {
+    bool night;
+    double delay, scheduled;
+    bool sound;
+  } cases[] = {{false, 12 * 3600, 22 * 3600, false},  // 10:00 + 12 h = 22:00: moved to 08:00 next day
+               {false, 3600, 3600, true},             // 11:00 is day time
+               {true, 12 * 3600, 12 * 3600, true}};   // night allowed
+  for (const auto& c : cases) {
+    s.notifyNight = c.night;
+    fakes.notifications.scheduled.clear();
+    main().progression.sendNotification("AP", c.delay, 0);
+    ASSERT_EQ(fakes.notifications.scheduled.count(0), 1u);
+    const auto& n = fakes.notifications.scheduled[0];
+    EXPECT_NEAR(n.delaySeconds, c.scheduled, 5) << c.delay;
+    EXPECT_EQ(!n.sound.empty(), c.sound) << c.delay;
+    EXPECT_FALSE(n.body.empty());
   }
 }
 

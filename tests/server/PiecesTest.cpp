@@ -88,3 +88,30 @@ TEST(Pieces, RankIndexRanksBestFirstAndTheEarlierOfEqualScores) {
 
 }  // namespace
 }  // namespace rf::server
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "server/Storage.h"
+
+namespace rf::server {
+namespace {
+
+TEST(StorageSchema, IsNumberedAndANewerOneIsRefused) {
+  const auto path = std::filesystem::temp_directory_path() / ("runefell-schema-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(path);
+  { Storage first(path.string()); }
+  {
+    SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+    EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), Storage::kSchemaVersion);
+    EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
+    db.exec("PRAGMA user_version = " + std::to_string(Storage::kSchemaVersion + 1));
+  }
+  EXPECT_THROW(Storage again(path.string()), std::runtime_error);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+}
+
+}  // namespace
+}  // namespace rf::server

@@ -263,7 +263,13 @@ Reply BattleEngine::throwDie() {
 
 Reply BattleEngine::playerRoll(int result) {
   Reply r;
-  if (stage_ != Stage::Fighting || playerRolling || playerRolled) return r;
+  r.accepted = roll(result);
+  r.outcomes = take();
+  return r;
+}
+
+bool BattleEngine::roll(int result) {
+  if (stage_ != Stage::Fighting || playerRolling || playerRolled) return false;
   if (!battleLocked && playerTurn) {
     playerRolled = true;
     lockPending = false;
@@ -278,14 +284,13 @@ Reply BattleEngine::playerRoll(int result) {
     }
     emit(OutcomeKind::Throw, Side::Player, -1, playerResult);
     playerRolling = true;
-  } else if (battleLocked && autoRoll && !lockPending) {
-    lockPending = true;
-  } else {
-    return r;
+    return true;
   }
-  r.accepted = true;
-  r.outcomes = take();
-  return r;
+  if (battleLocked && autoRoll && !lockPending) {
+    lockPending = true;
+    return true;
+  }
+  return false;
 }
 
 Reply BattleEngine::usePower() {
@@ -309,7 +314,7 @@ void BattleEngine::usePowerPlayer() {
       powerValue >= GAMERULES::POWER_TARGET) {
     powerValue = 0;
     emit(OutcomeKind::PowerUsed, Side::Player);
-    playerRoll(DIE_FACES);
+    roll(DIE_FACES);
     sound(battle::SOUND_THUNDER);
   }
   // Remembered even right after a use; at the next unlock the empty meter then does nothing.
@@ -320,9 +325,7 @@ Reply BattleEngine::setAutoRoll(bool on) {
   Reply r;
   if (on == autoRoll || (firstBattle && on)) return r;
   autoRoll = on;
-  if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled) {
-    playerRoll();
-  }
+  if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled) roll();
   r.accepted = true;
   r.outcomes = take();
   return r;
@@ -373,7 +376,7 @@ void BattleEngine::unlockBattle() {
     usePowerPlayer();
   } else if (lockPending) {
     lockPending = false;
-    playerRoll();
+    roll();
   }
 }
 

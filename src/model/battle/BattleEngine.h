@@ -145,6 +145,7 @@ class BattleEngine {
   void initPlayerTurn();
   void initEnemyTurn(bool strategyCall);
   bool enemyHeal();
+  bool roll(int result = -1);
   void usePowerPlayer();
   void usePowerOpponent();
   void enemyRoll(int result = -1);

@@ -123,7 +123,7 @@ void BattleEngine::openPlayerTurn() {
   if (powerValue >= GAMERULES::POWER_TARGET && !firstBattle) {
     usePowerPlayer();
   } else {
-    playerRoll();
+    roll();
   }
 }
 

@@ -47,8 +47,11 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
   auto finish = [weak = weak_from_this(), serial](std::shared_ptr<Image> image) {
     auto self = weak.lock();
     if (!self || self->disposed || serial != self->serial_) return;
+    // Taken out first: a completion that holds its own loader would otherwise keep both alive.
+    auto done = std::move(self->done_);
+    self->done_ = nullptr;
     try {
-      self->done_(std::move(image));
+      if (done) done(std::move(image));
     } catch (const std::exception& e) {
       log::error("image completion failed for " + self->name_ + ": " + e.what());
     }

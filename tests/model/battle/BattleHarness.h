@@ -107,16 +107,28 @@ inline BattleSetup makeSetup(RandomSource& r, Kind kind) {
 }
 
 // Every state the battle keeps, as text, so that two states compare as strings.
+// Cards are named by their place in the lists of cards brought, so that two runs compare even
+// though identifiers differ.
 inline std::string describe(BattleEngine& e) {
   std::ostringstream o;
   o.precision(17);
-  auto card = [&o](const std::shared_ptr<UnitCard>& c) {
+  auto name = [&e](const std::string& guid) -> std::string {
+    if (guid.empty()) return "";
+    for (std::size_t i = 0; i < e.cardsUsedPlayer.size(); ++i) {
+      if (e.cardsUsedPlayer[i]->GUID == guid) return "p" + std::to_string(i);
+    }
+    for (std::size_t i = 0; i < e.cardsUsedEnemy.size(); ++i) {
+      if (e.cardsUsedEnemy[i]->GUID == guid) return "e" + std::to_string(i);
+    }
+    return "?";
+  };
+  auto card = [&o, &name](const std::shared_ptr<UnitCard>& c) {
     if (!c) {
       o << "-|";
       return;
     }
-    o << c->GUID.substr(0, 8) << ':' << c->alive << ',' << c->currentHP << '/' << c->maxHP << ",s" << c->stunned
-      << ",r" << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c" << c->chieftainID.substr(0, 4)
+    o << name(c->GUID) << ':' << c->alive << ',' << c->currentHP << '/' << c->maxHP << ",s" << c->stunned
+      << ",r" << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c" << name(c->chieftainID)
       << c->chieftainLevel << ",x" << c->xp << c->levelUp << c->updateXP << ",k" << c->deadCount << '@' << c->deadTime
       << '|';
   };
