@@ -36,9 +36,12 @@ def mountains(d, x0, x1, base, amp, colour, seed, snow=None, step=60, outline=Tr
     if snow:
         for (ax, ay), (bx, by), (cx, cy) in zip(p, p[1:], p[2:]):
             if by < ay - amp * 0.3 and by < cy - amp * 0.3:
-                h = (min(ay, cy) - by) * 0.35
-                d.path(f"M{f(bx)} {f(by)}L{f(bx - (bx - ax) * 0.35)} {f(by + h)}l8 -6 7 8 8 -7L{f(bx + (cx - bx) * 0.35)} {f(by + h)}Z",
-                       fill=snow, stroke=INK if outline else "none", sw=1.4 if outline else 0)
+                h = (min(ay, cy) - by) * 0.45
+                lx, rx = bx - (bx - ax) * 0.45, bx + (cx - bx) * 0.45
+                cap = (f"M{f(bx)} {f(by)}L{f(lx)} {f(by + h)}l9 -7 8 9 9 -8 7 6L{f(rx)} {f(by + h)}Z")
+                d.path(cap, fill=snow, stroke=INK if outline else "none", sw=1.4 if outline else 0)
+                # the cap's shaded right face
+                d.path(f"M{f(bx)} {f(by)}L{f(rx)} {f(by + h)}L{f(bx + (rx - bx) * 0.3)} {f(by + h - 4)}Z", fill="#000", stroke="none", sw=0, extra=' opacity=".12"')
     return p
 
 

@@ -4,7 +4,11 @@
 #include "model/LevelManager.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
+#include "engine/text/TextField.h"
+#include "model/ModelServices.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/lang/LangTool.h"
+#include "ui/util/NumberManager.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/LoadingArea.h"
 
@@ -49,8 +53,23 @@ void MainBoard::setBoardInput(bool on) {
 std::vector<std::string> MainBoard::startupTileKeys() const { return {}; }
 void MainBoard::countOwnedTiles() {}
 void MainBoard::resetEvent() {}
-void MainBoard::updateGlobalTimer() {}
-MainBoard::NextEvent MainBoard::checkGlobalEvent() { return {}; }
+MainBoard::NextEvent MainBoard::checkGlobalEvent() {
+  // The day's income windows start at 04:00, 12:00 and 20:00 local time.
+  const auto now = ModelServices::clock().local();
+  const int hour = now.hour;
+  const int toNextStart = hour >= 20 ? 28 - hour : hour >= 12 ? 20 - hour : hour >= 4 ? 12 - hour : 4 - hour;
+  // TODO: the board decides here whether the window's income event is due and runs or postpones it.
+  return {true, static_cast<double>(toNextStart - 1), static_cast<double>(60 - now.minute)};
+}
+
+void MainBoard::updateGlobalTimer() {
+  const auto next = checkGlobalEvent();
+  if (!m_.menu || !next.known) return;
+  const double minutes = next.hours > 0 ? next.minutes - 1 : next.minutes;
+  std::string text = NumberManager::applyDecimals(minutes) + LangTool::translateQuick("#min");
+  if (next.hours > 0) text = NumberManager::applyDecimals(next.hours) + LangTool::translateQuick("#h") + " " + text;
+  m_.menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText").setText(text);
+}
 void MainBoard::resumeScouting(double) {}
 void MainBoard::deactivateTraining() {}
 std::string MainBoard::getNextTraining() const { return "-1"; }

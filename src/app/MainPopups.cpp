@@ -24,10 +24,7 @@
 #include "ui/popups/PopupKit.h"
 #include "ui/popups/RefillScreen.h"
 #include "ui/popups/SettingsScreen.h"
-#if __has_include("ui/Buttons/CheckBox.h")
 #include "ui/Buttons/CheckBox.h"
-#define RF_HAVE_CHECKBOX 1
-#endif
 #include "ui/util/FontManager.h"
 #include "ui/util/NumberManager.h"
 
@@ -305,7 +302,6 @@ void MainPopups::hideSettings(Event*) {
 }
 
 void MainPopups::checkSettingsSocial(Event*) {
-#ifdef RF_HAVE_CHECKBOX
   if (!m_.settingsScreen) return;
   auto& box = m_.settingsScreen->box("socialBox");
   // TODO: online play refuses the switch while the player is not signed in to the social network
@@ -313,7 +309,6 @@ void MainPopups::checkSettingsSocial(Event*) {
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();
-#endif
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
@@ -325,10 +320,8 @@ void MainPopups::makeToast(std::string_view text, std::string_view kind) {
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
   auto bar = make<DebugBar>("DebugBar");
-#ifdef RF_HAVE_CHECKBOX
   bar->child<CheckBox>("winBox").setChecked(m_.debug_win);
   bar->child<CheckBox>("autoBox").setChecked(m_.debug_select);
-#endif
   bar->on(DebugBar::kDebug, this, "debug", [this, bar = bar.get()](Event&) { debugGrant(bar->debugType); });
   bar->on(DebugBar::kFps, this, "fps", [this](Event&) {
     if (!m_.fpsCounter) return;
@@ -347,14 +340,12 @@ std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
   // TODO: the board runs an income event at once here, and the reset button clears the store and
   // starts the game anew with the guided tutorial's step "LAND".
   popup::onPress(*bar, "eventBtn", this, "event", closeBar);
-#ifdef RF_HAVE_CHECKBOX
   bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
     m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
   });
   bar->child("autoBox").on("CHECKED", this, "auto", [this, bar = bar.get()](Event&) {
     m_.debug_select = bar->child<CheckBox>("autoBox").isChecked;
   });
-#endif
   m_.stack.open(bar, "debugBar");
   return bar;
 }

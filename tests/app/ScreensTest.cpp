@@ -117,6 +117,25 @@ TEST_F(ScreensTest, TheConfirmationSaysWhatIsBoughtAndForHowMuch) {
   }
 }
 
+TEST_F(ScreensTest, TheMenuBarCountsDownToTheNextIncomeWindow) {
+  startAndPlay();
+  auto& text = main().menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText");
+  const struct {
+    int hour, minute;
+    std::string shows;
+  } cases[] = {{5, 10, "6h 49m"}, {11, 10, "50m"}, {22, 0, "5h 59m"}, {3, 30, "30m"}};
+  for (const auto& c : cases) {
+    const auto now = fakes.clock.local();
+    fakes.clock.jumpWall(((c.hour - now.hour) * 3600LL + (c.minute - now.minute) * 60LL - now.second) * 1000);
+    main().board.updateGlobalTimer();
+    const std::string h = LangTool::translateQuick("#h"), m = LangTool::translateQuick("#min");
+    std::string expected = c.shows;
+    for (auto at = expected.find('h'); at != std::string::npos; at = std::string::npos) expected.replace(at, 1, h);
+    expected.replace(expected.rfind('m'), 1, m);
+    EXPECT_EQ(text.text(), expected) << c.hour << ":" << c.minute;
+  }
+}
+
 TEST_F(ScreensTest, TheBackKeyClosesTheFirstOpenScreenOfItsList) {
   startAndPlay();
   fakeScreen("cardScreen");

@@ -3,6 +3,8 @@
 
 #include "engine/store/SaveStore.h"
 #include "model/Settings.h"
+#include "model/Social/FriendObject.h"
+#include "model/Tiles/Tile.h"
 
 namespace rf {
 namespace {
@@ -104,6 +106,28 @@ TEST_F(StartupTest, ASaveSurvivesARestartWhole) {
   EXPECT_TRUE(main().settings->notifyNight);
   EXPECT_EQ(flag("help_HAZARD"), "OK");
   EXPECT_EQ(store().get("VERSION").real(), 1);
+}
+
+TEST_F(StartupTest, AlliesThatLeftTheListLeaveTheirTilesEachOnItsOwn) {
+  startAndPlay();
+  auto ally = [](const char* guid) {
+    auto f = std::make_shared<FriendObject>();
+    f->playerGUID = guid;
+    return f;
+  };
+  auto tile = [&](double id, const char* guid, bool owned) {
+    auto t = std::make_shared<Tile>(id, "FARM", 1, 0, owned);
+    t->friendObject = ally(guid);
+    return t;
+  };
+  const auto kept = tile(3, "A", true), gone = tile(5, "B", true), unowned = tile(7, "C", false);
+  ValueMap tiles{{"tile3", kept}, {"tile5", gone}, {"tile7", unowned}};
+  store().set("board2_tiles", tiles);
+  main().friendObjects = {ally("A")};
+  main().save.checkFriendObjects();
+  EXPECT_TRUE(kept->friendObject);
+  EXPECT_FALSE(gone->friendObject) << "found after an earlier tile's ally was found";
+  EXPECT_TRUE(unowned->friendObject) << "a tile that is not the player's keeps its marker";
 }
 
 TEST_F(StartupTest, XpAboveTheTopLevelIsSavedAsTheCap) {
