@@ -178,8 +178,8 @@ int main() {
   };
   const double n = kMeasuredFrames;
   double mean = 0, ownMean = 0;
-  std::printf("board frame, %d tiles of %d pictures, %d texts, %d tweens, %d frames:\n", kTiles, kChildrenPerTile,
-              kTexts, kTweens, kMeasuredFrames);
+  std::printf("board frame, %d tiles of %d pictures, %d texts, %d tweens, %d frames:\n", kTiles,
+              kChildrenPerTile, kTexts, kTweens, kMeasuredFrames);
   std::printf("  game thread CPU, all of it: ");
   summary(costs, mean);
   std::printf("    update %.3f ms, render list %.3f ms, batching %.3f ms, inside the GL driver %.3f ms\n",
@@ -206,7 +206,8 @@ int main() {
   engine.update();
   bool idle = !engine.needsRedraw() && !engine.animating();
   std::printf("  after the tweens end: %s\n", idle ? "nothing to draw, nothing animating" : "still drawing");
-  bool ok = ownMean <= kBudgetMs && allocations == 0 && fonts.rasterised == 0 && idle && offStage == 0 && onStage > 0;
+  bool ok = ownMean <= kBudgetMs && allocations == 0 && fonts.rasterised == 0 && idle && offStage == 0 &&
+            onStage > 0;
   std::printf("%s\n", ok ? "PASS" : "FAIL");
   return ok ? 0 : 1;
 }

@@ -13,7 +13,8 @@ std::string assetsFolder() {
     std::filesystem::path beside = std::filesystem::path(base) / ".." / "assets";
     SDL_free(base);
     std::error_code ec;
-    if (std::filesystem::is_directory(beside, ec)) return std::filesystem::weakly_canonical(beside, ec).string();
+    if (std::filesystem::is_directory(beside, ec))
+      return std::filesystem::weakly_canonical(beside, ec).string();
   }
   return RUNEFELL_ASSETS_DIR;
 }

@@ -21,7 +21,8 @@ DesktopAssetLoader::~DesktopAssetLoader() {
   for (auto& t : threads_) t.join();
 }
 
-bool DesktopAssetLoader::readNow(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) const {
+bool DesktopAssetLoader::readNow(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                 std::string& error) const {
   if (!isSafeAssetPath(path)) {
     error = "not a path inside the assets: " + path;
     return false;

@@ -44,7 +44,8 @@ struct FfmpegVideoPlayer::Decoder {
   }
 
   bool open(const std::string& file, std::string& error) {
-    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return (error = "cannot open", false);
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0)
+      return (error = "cannot open", false);
     if (avformat_find_stream_info(format, nullptr) < 0) return (error = "no stream information", false);
     const AVCodec* dec = nullptr;
     stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &dec, 0);
@@ -97,9 +98,9 @@ struct FfmpegVideoPlayer::Decoder {
 
   // Converts the decoded frame to RGBA (opaque, so already premultiplied).
   bool convert(PixelImage& out) {
-    scale = sws_getCachedContext(scale, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                 nullptr);
+    scale = sws_getCachedContext(scale, frame->width, frame->height,
+                                 static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scale) return false;
     out.width = frame->width;
     out.height = frame->height;

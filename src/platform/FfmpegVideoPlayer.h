@@ -60,14 +60,14 @@ class FfmpegVideoPlayer final : public VideoPlayer {
   std::condition_variable space_;
   std::condition_variable decoded_;
   std::deque<Frame> frames_;
-  bool ended_ = false;    // the worker reached the end of the file
-  double endMs_ = 0;      // when the last frame's time is over
-  bool failed_ = false;   // the worker met an error
+  bool ended_ = false;   // the worker reached the end of the file
+  double endMs_ = 0;     // when the last frame's time is over
+  bool failed_ = false;  // the worker met an error
   bool stopping_ = false;
 
   VideoStatus status_ = VideoStatus::Idle;
   bool announced_ = false;
-  double startMs_ = -1;   // game time at which the video's 0 ms lies
+  double startMs_ = -1;  // game time at which the video's 0 ms lies
   double pausedAt_ = 0;
   bool resumePending_ = false;
   double lastNow_ = 0;

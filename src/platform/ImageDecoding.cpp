@@ -51,8 +51,8 @@ bool decodePicture(const std::vector<std::uint8_t>& bytes, PixelImage& out, std:
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < out.height; ++y) {
-    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * out.width * 4], src + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(out.width) * 4);
+    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * out.width * 4],
+                src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(out.width) * 4);
   }
   premultiply(out);
   return true;
@@ -64,10 +64,11 @@ bool writePng(const PixelImage& image, const std::string& path, std::string& err
   for (std::size_t i = 0; i < straight.size(); i += 4) {
     unsigned a = straight[i + 3];
     if (a == 0 || a == 255) continue;
-    for (int c = 0; c < 3; ++c) straight[i + c] = static_cast<std::uint8_t>(std::min(255u, (straight[i + c] * 255 + a / 2) / a));
+    for (int c = 0; c < 3; ++c)
+      straight[i + c] = static_cast<std::uint8_t>(std::min(255u, (straight[i + c] * 255 + a / 2) / a));
   }
-  Surface s(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width, image.height, 32, image.width * 4,
-                                               SDL_PIXELFORMAT_RGBA32));
+  Surface s(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width, image.height, 32,
+                                               image.width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!s) {
     error = SDL_GetError();
     return false;

@@ -18,7 +18,8 @@ Letterbox Letterbox::fit(int drawableWidth, int drawableHeight) {
   return box;
 }
 
-void Letterbox::toStage(double windowX, double windowY, double pixelsPerPoint, double& stageX, double& stageY) const {
+void Letterbox::toStage(double windowX, double windowY, double pixelsPerPoint, double& stageX,
+                        double& stageY) const {
   stageX = (windowX * pixelsPerPoint - offsetX) / scale;
   stageY = (windowY * pixelsPerPoint - offsetY) / scale;
 }

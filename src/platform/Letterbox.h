@@ -7,8 +7,8 @@ struct Letterbox {
   static constexpr double kStageWidth = 1280;
   static constexpr double kStageHeight = 720;
 
-  double scale = 1;          // drawable pixels a stage unit
-  double offsetX = 0;        // where the stage's left edge lies, in drawable pixels
+  double scale = 1;    // drawable pixels a stage unit
+  double offsetX = 0;  // where the stage's left edge lies, in drawable pixels
   double offsetY = 0;
   int viewportWidth = 1280;  // the stage's size in drawable pixels
   int viewportHeight = 720;

@@ -13,10 +13,14 @@ class RouterInput final : public InputSink {
   void pointerDown(double x, double y) override { router_.press(x, y); }
   void pointerMove(double x, double y) override { router_.move(x, y); }
   void pointerUp(double x, double y) override { router_.release(x, y); }
-  void pinch(double factor, double x, double y, PinchPhase phase) override { router_.pinch(x, y, factor, phase); }
+  void pinch(double factor, double x, double y, PinchPhase phase) override {
+    router_.pinch(x, y, factor, phase);
+  }
   void key(Key key) override {
-    if (key == Key::Back) router_.back();
-    else router_.key(key);
+    if (key == Key::Back)
+      router_.back();
+    else
+      router_.key(key);
   }
   void text(const std::string& utf8) override { router_.text(utf8); }
 

@@ -10,9 +10,9 @@ struct KeyMap {
   Key key;
 };
 constexpr KeyMap kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},      {SDLK_RETURN, Key::Enter},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},       {SDLK_HOME, Key::Home},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},
 };
 constexpr double kMinPinchDistance = 1;  // stage units; closer fingers give no steady factor
@@ -41,8 +41,10 @@ bool SdlInput::handle(const SDL_Event& e) {
       if (e.button.button != SDL_BUTTON_LEFT) return false;
       toStage(e.button.x, e.button.y, mouseX_, mouseY_);
       mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-      if (mouseDown_) sink_.pointerDown(mouseX_, mouseY_);
-      else sink_.pointerUp(mouseX_, mouseY_);
+      if (mouseDown_)
+        sink_.pointerDown(mouseX_, mouseY_);
+      else
+        sink_.pointerUp(mouseX_, mouseY_);
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
@@ -97,7 +99,8 @@ void SdlInput::fingerDown(const SDL_TouchFingerEvent& f) {
     pinching_ = true;
     const Finger& first = slot == &fingers_[0] ? fingers_[1] : fingers_[0];
     sink_.pointerUp(first.x, first.y);
-    sink_.pinch(1, (fingers_[0].x + fingers_[1].x) / 2, (fingers_[0].y + fingers_[1].y) / 2, PinchPhase::Begin);
+    sink_.pinch(1, (fingers_[0].x + fingers_[1].x) / 2, (fingers_[0].y + fingers_[1].y) / 2,
+                PinchPhase::Begin);
   }
 }
 

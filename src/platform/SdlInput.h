@@ -18,7 +18,8 @@ class SdlInput {
   explicit SdlInput(InputSink& sink) : sink_(sink) {}
 
   // Where the stage lies: `windowWidth` x `windowHeight` in window points over `box`.
-  void setGeometry(const Letterbox& box, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+  void setGeometry(const Letterbox& box, int windowWidth, int windowHeight, int drawableWidth,
+                   int drawableHeight);
   // True when the event was input.
   bool handle(const SDL_Event& event);
 

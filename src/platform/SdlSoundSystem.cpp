@@ -29,8 +29,14 @@ SdlSoundSystem* SdlSoundSystem::current_ = nullptr;
 // An effect on one mixer channel. Its position is reckoned from when it started.
 class SdlSoundSystem::EffectChannel final : public SoundChannel {
  public:
-  EffectChannel(SdlSoundSystem* owner, Mix_Chunk* chunk, double lengthMs, double startMs, int plays, double volume)
-      : owner_(owner), chunk_(chunk), length_(lengthMs), start_(std::min(startMs, lengthMs)), plays_(plays), volume_(volume) {}
+  EffectChannel(SdlSoundSystem* owner, Mix_Chunk* chunk, double lengthMs, double startMs, int plays,
+                double volume)
+      : owner_(owner),
+        chunk_(chunk),
+        length_(lengthMs),
+        start_(std::min(startMs, lengthMs)),
+        plays_(plays),
+        volume_(volume) {}
   ~EffectChannel() override {
     if (part_) Mix_FreeChunk(part_);
   }
@@ -164,7 +170,9 @@ class SdlSoundSystem::FilmSound final : public AudioSink {
   static constexpr double kQueueSeconds = 4;
 
   FilmSound(int rate, int channels)
-      : rate_(rate), channels_(channels), queue_(static_cast<std::size_t>(rate * channels * kQueueSeconds)),
+      : rate_(rate),
+        channels_(channels),
+        queue_(static_cast<std::size_t>(rate * channels * kQueueSeconds)),
         silence_(4096, 0) {
     chunk_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
     Mix_RegisterEffect(kChannel, fill, nullptr, this);
@@ -214,13 +222,14 @@ SdlSoundSystem::SdlSoundSystem(std::string assetsFolder, Waker waker)
     }
   }
 
-  bool device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  bool device =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
   if (!device) {
     log::info(std::string("no sound device, playing in silence: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    open_ =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
   } else {
     open_ = true;
   }
@@ -302,7 +311,8 @@ double SdlSoundSystem::chunkMs(const Mix_Chunk* c) const {
   return static_cast<double>(c->alen / static_cast<Uint32>(frameBytes_)) * 1000.0 / rate_;
 }
 
-std::shared_ptr<SoundChannel> SdlSoundSystem::play(std::string_view name, double startMs, int plays, double volume) {
+std::shared_ptr<SoundChannel> SdlSoundSystem::play(std::string_view name, double startMs, int plays,
+                                                   double volume) {
   const Source* s = find(name);
   if (!s || !open_) return nullptr;
   plays = std::max(1, plays);

@@ -26,7 +26,8 @@ class SdlSoundSystem final : public SoundSystem {
   SdlSoundSystem(const SdlSoundSystem&) = delete;
   SdlSoundSystem& operator=(const SdlSoundSystem&) = delete;
 
-  std::shared_ptr<SoundChannel> play(std::string_view name, double startMs, int plays, double volume) override;
+  std::shared_ptr<SoundChannel> play(std::string_view name, double startMs, int plays,
+                                     double volume) override;
   bool has(std::string_view name) const override;
   double lengthMs(std::string_view name) const override;
   bool audible() const override { return audible_; }

@@ -126,7 +126,8 @@ GlyphBitmap TtfFontBackend::rasterise(const FontKey& key, char32_t glyph, int ou
     out.top = TTF_FontAscent(plain) + pad - y0;
     out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-      for (int x = 0; x < out.width; ++x) out.coverage[static_cast<std::size_t>(y) * out.width + x] = alpha(x0 + x, y0 + y);
+      for (int x = 0; x < out.width; ++x)
+        out.coverage[static_cast<std::size_t>(y) * out.width + x] = alpha(x0 + x, y0 + y);
     }
   }
   SDL_FreeSurface(argb);

@@ -39,9 +39,12 @@ TEST(AssetPath, StaysInsideTheAssets) {
     const char* path;
     bool ok;
   } cases[] = {
-      {"lang/EN.xml", true}, {"images/tiles/tile_3.png", true}, {"intro.mp4", true}, {"a..b/c", true},
-      {"", false},          {"/etc/passwd", false},            {"../secret", false}, {"images/../../x", false},
-      {"images//x", false}, {"images/./x", false},             {"dir/", false},      {"a\\..\\b", false},
+      {"lang/EN.xml", true}, {"images/tiles/tile_3.png", true},
+      {"intro.mp4", true},   {"a..b/c", true},
+      {"", false},           {"/etc/passwd", false},
+      {"../secret", false},  {"images/../../x", false},
+      {"images//x", false},  {"images/./x", false},
+      {"dir/", false},       {"a\\..\\b", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isSafeAssetPath(c.path), c.ok) << c.path;
 }

@@ -162,7 +162,8 @@ TEST_F(Drive, AFailingCommandNamesItsLineAndReasonAndStopsTheScript) {
       {"drag 1 2 3 x\n", "line 1: drag 1 2 3 x: not a number: x\n"},
       {"pinch 1 1 0\n", "line 1: pinch 1 1 0: a pinch factor is above 0\n"},
       {"set crest {oops\n", "line 1: set crest {oops: not JSON: {oops\n"},
-      {"set crest {\"@alias\":\"Nobody\"}\n", "line 1: set crest {\"@alias\":\"Nobody\"}: no record class \"Nobody\"\n"},
+      {"set crest {\"@alias\":\"Nobody\"}\n",
+       "line 1: set crest {\"@alias\":\"Nobody\"}: no record class \"Nobody\"\n"},
   };
   for (const auto& c : cases) {
     int status = 0;
@@ -190,8 +191,9 @@ TEST_F(Drive, AwayDeactivatesMovesTheClockAndActivates) {
     s += std::to_string(start + ms);
     return s;
   };
-  EXPECT_EQ(seen.lifecycle, (std::vector<std::string>{at("activate", 0), at("deactivate", 0), at("activate", 600000),
-                                                     at("deactivate", 600016), at("activate", 500016)}));
+  EXPECT_EQ(seen.lifecycle,
+            (std::vector<std::string>{at("activate", 0), at("deactivate", 0), at("activate", 600000),
+                                      at("deactivate", 600016), at("activate", 500016)}));
 }
 
 TEST_F(Drive, SavedStateIsReadAndArrangedAndOutlivesARestart) {
@@ -216,9 +218,9 @@ TEST_F(Drive, AShotIsTheFrameAsTheRendererDrawsIt) {
   ASSERT_TRUE(decodePicture(bytes, shot, error)) << error;
   EXPECT_EQ(shot.width, 1280);
   EXPECT_EQ(shot.height, 720);
-  EXPECT_EQ(shot.pixel(200, 50), 0xe8b440ffu);  // the play button
+  EXPECT_EQ(shot.pixel(200, 50), 0xe8b440ffu);   // the play button
   EXPECT_EQ(shot.pixel(450, 350), 0xa5302affu);  // the cover over the other one
-  EXPECT_EQ(shot.pixel(10, 10), 0x12303fffu);   // the menu bar
+  EXPECT_EQ(shot.pixel(10, 10), 0x12303fffu);    // the menu bar
 }
 
 }  // namespace

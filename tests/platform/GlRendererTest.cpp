@@ -83,9 +83,9 @@ GlRenderer* GlRendering::renderer = nullptr;
 
 TEST_F(GlRendering, BlendsPremultipliedTintsAndMasks) {
   Stage& stage = engine.stage();
-  stage.addChild(rect(0x0000ff, 1, 0, 0, 1280, 720));                      // blue ground
-  stage.addChild(picture({128, 0, 0, 128}, 100, 100, 10, 10));             // red at half cover
-  auto tinted = stage.addChild(picture({0, 0, 0, 255}, 100, 100, 200, 10)); // black, tinted halfway to white
+  stage.addChild(rect(0x0000ff, 1, 0, 0, 1280, 720));                        // blue ground
+  stage.addChild(picture({128, 0, 0, 128}, 100, 100, 10, 10));               // red at half cover
+  auto tinted = stage.addChild(picture({0, 0, 0, 255}, 100, 100, 200, 10));  // black, tinted halfway to white
   tinted->setTint(0xffffff, 0.5);
   auto faded = stage.addChild(picture({255, 255, 255, 255}, 100, 100, 400, 10));
   faded->setAlpha(0.25);
@@ -138,7 +138,8 @@ TEST_F(GlRendering, MatchesTheEnginesReferencePainter) {
   Stage& stage = engine.stage();
   stage.addChild(rect(0x12303f, 1, 0, 0, 1280, 720));
   for (int i = 0; i < 8; ++i) {
-    auto b = stage.addChild(picture({static_cast<std::uint8_t>(30 * i), 90, 40, 255}, 64, 48, 60.0 + i * 140, 80));
+    auto b =
+        stage.addChild(picture({static_cast<std::uint8_t>(30 * i), 90, 40, 255}, 64, 48, 60.0 + i * 140, 80));
     b->setRotation(i * 20.0);
     b->setScale(1 + i * 0.1);
     b->setAlpha(1 - i * 0.1);
@@ -162,7 +163,8 @@ TEST_F(GlRendering, MatchesTheEnginesReferencePainter) {
   for (int y = 0; y < 720; ++y) {
     for (int x = 0; x < 1280; ++x) {
       Rgba r = reference.pixel(x, y);
-      std::uint32_t want = (std::uint32_t{r.r} << 24) | (std::uint32_t{r.g} << 16) | (std::uint32_t{r.b} << 8) | 0xff;
+      std::uint32_t want =
+          (std::uint32_t{r.r} << 24) | (std::uint32_t{r.g} << 16) | (std::uint32_t{r.b} << 8) | 0xff;
       if (!near(shot.pixel(x, y) | 0xff, want, 6)) ++differing;
     }
   }

@@ -121,7 +121,8 @@ TEST(CurlHttpClient, ASilentServerTimesOutWithoutBlockingAFrame) {
   CurlHttpClient client;
   std::optional<HttpResponse> got;
   auto start = Clock::now();
-  client.post({server.url(), "x=1", "application/x-www-form-urlencoded", 300}, [&](HttpResponse& r) { got = r; });
+  client.post({server.url(), "x=1", "application/x-www-form-urlencoded", 300},
+              [&](HttpResponse& r) { got = r; });
   double longest = pollUntil(client, got, 5000);
   ASSERT_TRUE(got);
   EXPECT_FALSE(got->ok);
@@ -137,7 +138,8 @@ TEST(CurlHttpClient, RefusedConnectionsAndAddressesFailOnThePoll) {
   CurlHttpClient client;
   struct Case {
     std::string url;
-  } cases[] = {{"http://127.0.0.1:" + std::to_string(refusing.port()) + "/"}, {"file:///etc/hostname"}, {"gopher://h/"}};
+  } cases[] = {
+      {"http://127.0.0.1:" + std::to_string(refusing.port()) + "/"}, {"file:///etc/hostname"}, {"gopher://h/"}};
   for (const auto& c : cases) {
     std::optional<HttpResponse> got;
     client.post({c.url, "x=1"}, [&](HttpResponse& r) { got = r; });

@@ -12,11 +12,11 @@ TEST(Letterbox, FitsTheStageEvenlyAndCentred) {
     int vw, vh;
   } cases[] = {
       {1280, 720, 1, 0, 0, 1280, 720},
-      {2560, 1440, 2, 0, 0, 2560, 1440},    // HiDPI: twice the pixels, same stage
+      {2560, 1440, 2, 0, 0, 2560, 1440},     // HiDPI: twice the pixels, same stage
       {1920, 1200, 1.5, 0, 60, 1920, 1080},  // bars above and below
       {1000, 1000, 1000.0 / 1280, 0, 218, 1000, 563},
-      {3000, 720, 1, 860, 0, 1280, 720},     // bars at the sides
-      {0, 0, 1.0 / 1280, 0, 0, 1, 1},        // a window squeezed to nothing divides by no zero
+      {3000, 720, 1, 860, 0, 1280, 720},  // bars at the sides
+      {0, 0, 1.0 / 1280, 0, 0, 1, 1},     // a window squeezed to nothing divides by no zero
   };
   for (const auto& c : cases) {
     Letterbox b = Letterbox::fit(c.w, c.h);

@@ -67,8 +67,9 @@ class LoopbackServer {
         continue;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_));
-      std::string out = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                        std::to_string(reply_.size()) + "\r\nConnection: close\r\n\r\n" + reply_;
+      std::string out = "HTTP/1.1 " + std::to_string(status_) +
+                        " X\r\nContent-Length: " + std::to_string(reply_.size()) +
+                        "\r\nConnection: close\r\n\r\n" + reply_;
       (void)!write(c, out.data(), out.size());
       close(c);
     }

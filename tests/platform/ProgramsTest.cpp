@@ -53,7 +53,8 @@ int waitFor(pid_t pid, double seconds) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
   while (std::chrono::steady_clock::now() < end) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   kill(pid, SIGKILL);
@@ -71,7 +72,8 @@ std::string read(const std::string& file) {
 TEST(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
   test::TempFolder dir;
   std::string err = (dir.path() / "err").string();
-  pid_t pid = start(program("runefell"), {"SDL_VIDEODRIVER=nosuchdisplay", "XDG_DATA_HOME=" + dir.str()}, err);
+  pid_t pid =
+      start(program("runefell"), {"SDL_VIDEODRIVER=nosuchdisplay", "XDG_DATA_HOME=" + dir.str()}, err);
   ASSERT_GT(pid, 0);
   EXPECT_EQ(waitFor(pid, 20), 1);
   std::string text = read(err);
@@ -82,12 +84,14 @@ TEST(Programs, WithoutADisplayTheGameSaysSoInOneLine) {
 TEST(Programs, SigtermEndsTheGameTheOrdinaryWay) {
   test::TempFolder dir;
   std::string err = (dir.path() / "err").string();
-  pid_t pid = start(program("runefell"),
-                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir.str()}, err);
+  pid_t pid =
+      start(program("runefell"),
+            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir.str()}, err);
   ASSERT_GT(pid, 0);
   // Let it start and save its first state.
   auto saves = dir.path() / "runefell";
-  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   kill(pid, SIGTERM);
   EXPECT_EQ(waitFor(pid, 20), 0) << read(err);
@@ -99,11 +103,13 @@ TEST(Programs, SigtermEndsTheGameTheOrdinaryWay) {
 
 TEST(Programs, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   test::TempFolder dir;
-  std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir.str()};
+  std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                               "XDG_DATA_HOME=" + dir.str()};
   pid_t first = start(program("runefell"), env, (dir.path() / "first").string());
   ASSERT_GT(first, 0);
   auto saves = dir.path() / "runefell";
-  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 300 && !std::filesystem::exists(saves); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   std::string err = (dir.path() / "second").string();
   pid_t second = start(program("runefell"), env, err);
@@ -118,7 +124,8 @@ TEST(Programs, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
 TEST(Programs, TheDriverRunsTheGameHeadlessAndShootsItsFrame) {
   test::TempFolder dir;
   std::string shot = (dir.path() / "intro.png").string();
-  std::string script = dir.write("first-run.txt", "# the intro plays on a first run\nwait 5\nshot " + shot + "\n");
+  std::string script =
+      dir.write("first-run.txt", "# the intro plays on a first run\nwait 5\nshot " + shot + "\n");
   std::string err = (dir.path() / "err").string();
   std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
   pid_t pid = start(program("runefell-drive"), env, err, {"--data", (dir.path() / "saves").string(), script});

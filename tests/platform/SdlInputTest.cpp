@@ -78,14 +78,21 @@ TEST_F(Input, MouseAndKeysInStageUnits) {
     std::vector<SDL_Event> events;
     const char* expect;
   } cases[] = {
-      {"a click", {mouse(SDL_MOUSEBUTTONDOWN, 480, 300), mouse(SDL_MOUSEBUTTONUP, 480, 300)}, "down 640,360;up 640,360;"},
-      {"a drag", {mouse(SDL_MOUSEBUTTONDOWN, 0, 30), mouse(SDL_MOUSEMOTION, 960, 570)}, "down 0,0;move 1280,720;"},
+      {"a click",
+       {mouse(SDL_MOUSEBUTTONDOWN, 480, 300), mouse(SDL_MOUSEBUTTONUP, 480, 300)},
+       "down 640,360;up 640,360;"},
+      {"a drag",
+       {mouse(SDL_MOUSEBUTTONDOWN, 0, 30), mouse(SDL_MOUSEMOTION, 960, 570)},
+       "down 0,0;move 1280,720;"},
       {"mouse events made from touches are dropped",
-       {mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEMOTION, 20, 20, SDL_TOUCH_MOUSEID)}, ""},
+       {mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID),
+        mouse(SDL_MOUSEMOTION, 20, 20, SDL_TOUCH_MOUSEID)},
+       ""},
       {"escape is back", {keyDown(SDLK_ESCAPE)}, "key 0;"},
       {"enter and backspace", {keyDown(SDLK_RETURN), keyDown(SDLK_BACKSPACE)}, "key 1;key 2;"},
       {"other keys are not input", {keyDown(SDLK_a)}, ""},
-      {"the wheel pinches at the mouse", {mouse(SDL_MOUSEMOTION, 480, 300), wheel(1), wheel(-2)},
+      {"the wheel pinches at the mouse",
+       {mouse(SDL_MOUSEMOTION, 480, 300), wheel(1), wheel(-2)},
        "move 640,360;begin;pinch 1.1@640,360;end;begin;pinch 0.826446@640,360;end;"},
   };
   for (auto& c : cases) {
@@ -110,9 +117,9 @@ TEST_F(Input, TwoFingersPinchAboutTheirMiddle) {
                          finger(SDL_FINGERUP, 1, 0.125f, 0.5f), finger(SDL_FINGERMOTION, 2, 0.9f, 0.5f),
                          finger(SDL_FINGERUP, 2, 0.9f, 0.5f), finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
   EXPECT_EQ(got,
-            "down 320,360;up 320,360;begin;"     // the second finger lifts the pointer where it was
+            "down 320,360;up 320,360;begin;"         // the second finger lifts the pointer where it was
             "pinch 1.25@560,360;pinch 1.2@640,360;"  // 640 -> 800 -> 960 units apart
-            "end;down 640,360;");                     // after both are off, a new touch is a press
+            "end;down 640,360;");                    // after both are off, a new touch is a press
 }
 
 }  // namespace

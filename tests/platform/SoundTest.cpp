@@ -25,7 +25,8 @@ std::string wav(double ms) {
   auto u32 = [](std::uint32_t x) { return std::string(reinterpret_cast<char*>(&x), 4); };
   auto u16 = [](std::uint16_t x) { return std::string(reinterpret_cast<char*>(&x), 2); };
   return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(2) +
-         u32(rate) + u32(rate * 4) + u16(4) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+         u32(rate) + u32(rate * 4) + u16(4) + u16(16) + "data" +
+         u32(static_cast<std::uint32_t>(data.size())) + data;
 }
 
 bool pollFor(SdlSoundSystem& sound, double ms, const bool& until) {

@@ -26,7 +26,8 @@ TEST_F(Fonts, EachFamilyAndWeightHasItsFace) {
       {"Cabin", false, "Cabin-Regular.otf"},     {"Cabin", true, "Cabin-Bold.otf"},
       {"Unknown", false, "Cabin-Regular.otf"},   {"Unknown", true, "Cabin-Bold.otf"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TtfFontBackend::fileFor(c.family, c.bold), c.file) << c.family << c.bold;
+  for (const auto& c : cases)
+    EXPECT_EQ(TtfFontBackend::fileFor(c.family, c.bold), c.file) << c.family << c.bold;
 }
 
 TEST_F(Fonts, MetricsAndAdvancesScaleWithTheSize) {

@@ -51,7 +51,8 @@ bool writeClip(const std::string& file, int frames, bool sound = false) {
     ok = ok && avcodec_open2(a, pcm, nullptr) == 0 && avcodec_parameters_from_context(tone->codecpar, a) >= 0;
     tone->time_base = a->time_base;
   }
-  ok = ok && avio_open(&fmt->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(fmt, nullptr) >= 0;
+  ok = ok && avio_open(&fmt->pb, file.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+       avformat_write_header(fmt, nullptr) >= 0;
   AVFrame* f = av_frame_alloc();
   f->format = c->pix_fmt;
   f->width = c->width;
@@ -76,7 +77,8 @@ bool writeClip(const std::string& file, int frames, bool sound = false) {
       av_channel_layout_default(&samples->ch_layout, 1);
       av_frame_get_buffer(samples, 0);
       auto* pcm = reinterpret_cast<std::int16_t*>(samples->data[0]);
-      for (int k = 0; k < 800; ++k) pcm[k] = static_cast<std::int16_t>(8000 * std::sin((i * 800 + k) * 2 * M_PI * 440 / 8000));
+      for (int k = 0; k < 800; ++k)
+        pcm[k] = static_cast<std::int16_t>(8000 * std::sin((i * 800 + k) * 2 * M_PI * 440 / 8000));
       samples->pts = i * 800;
       avcodec_send_frame(a, samples);
       while (avcodec_receive_packet(a, apkt) == 0) {
@@ -185,7 +187,8 @@ TEST(FfmpegVideoPlayer, TheSoundTrackPlaysFromTheFirstFrame) {
   ASSERT_EQ(seen.back(), VideoStatus::Stopped);
   std::lock_guard lock(sink.mutex);
   EXPECT_EQ(sink.pauses, (std::vector<bool>{false, true})) << "played from the first frame to the end";
-  EXPECT_NEAR(static_cast<double>(sink.pushed), 44100.0, 2000) << "a second of sound, resampled to the device";
+  EXPECT_NEAR(static_cast<double>(sink.pushed), 44100.0, 2000)
+      << "a second of sound, resampled to the device";
   EXPECT_GT(sink.loudest, 4000) << "the tone, not silence";
 }
 

@@ -16,7 +16,8 @@ namespace {
 TEST(DesktopWebPage, HandsTheAddressOverAsOneArgumentWithoutAShell) {
   test::TempFolder dir;
   std::string out = (dir.path() / "args").string();
-  std::string opener = dir.write("opener", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '" + out + "'\n");
+  std::string opener =
+      dir.write("opener", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '" + out + "'\n");
   chmod(opener.c_str(), 0755);
 
   DesktopWebPage web(opener);
@@ -36,7 +37,8 @@ TEST(DesktopWebPage, HandsTheAddressOverAsOneArgumentWithoutAShell) {
 
 TEST(DesktopWebPage, RefusesWhatIsNotAWebPage) {
   DesktopWebPage web("/nonexistent/opener");
-  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", ""}) EXPECT_FALSE(web.open(url)) << url;
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", ""})
+    EXPECT_FALSE(web.open(url)) << url;
   EXPECT_FALSE(web.open("https://example.org")) << "no opener program: reported, not thrown";
 }
 

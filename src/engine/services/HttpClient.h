@@ -10,10 +10,10 @@
 namespace rf {
 
 struct HttpResponse {
-  bool ok = false;      // a reply came (any status)
-  int status = 0;       // HTTP status, 0 without a reply
+  bool ok = false;  // a reply came (any status)
+  int status = 0;   // HTTP status, 0 without a reply
   std::string body;
-  std::string error;    // why there was no reply: refused, time-out, bad address
+  std::string error;  // why there was no reply: refused, time-out, bad address
   bool timedOut = false;
 };
 

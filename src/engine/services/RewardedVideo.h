@@ -7,7 +7,14 @@
 namespace rf {
 
 enum class RewardedVideoResult {
-  NotStarted, UnableToRequest, Available, Unavailable, Error, Started, Finished, ClosedEarly,
+  NotStarted,
+  UnableToRequest,
+  Available,
+  Unavailable,
+  Error,
+  Started,
+  Finished,
+  ClosedEarly,
 };
 
 class RewardedVideo {

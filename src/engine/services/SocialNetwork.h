@@ -8,9 +8,16 @@
 namespace rf {
 
 enum class SocialEventKind {
-  SignedIn, SignedOut, SignInCancelled, SignInError,
-  PermissionsDone, PermissionsCancelled, PermissionsError,
-  DialogDone, DialogCancelled, DialogError,
+  SignedIn,
+  SignedOut,
+  SignInCancelled,
+  SignInError,
+  PermissionsDone,
+  PermissionsCancelled,
+  PermissionsError,
+  DialogDone,
+  DialogCancelled,
+  DialogError,
 };
 
 struct SocialEvent {

@@ -168,13 +168,21 @@ void BattleEngine::lineUp() {
 }
 
 void BattleEngine::sortReserve() {
-  std::stable_sort(cardsPlayer.begin(), cardsPlayer.end(), [](const auto& a, const auto& b) {
-    if (a->unitType != b->unitType) return a->unitType < b->unitType;
-    if (a->tier != b->tier) return a->tier > b->tier;
-    const std::string xa = numberText(a->xp), xb = numberText(b->xp);
-    if (xa != xb) return xa < xb;  // compared as text, as the reserve always has been
-    return a->profession < b->profession;
+  struct Keyed {
+    std::string xp;  // compared as text, as the reserve always has been
+    std::shared_ptr<UnitCard> card;
+  };
+  std::vector<Keyed> keyed;
+  for (auto& c : cardsPlayer) keyed.push_back({numberText(c->xp), c});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    const UnitCard& a = *x.card;
+    const UnitCard& b = *y.card;
+    if (a.unitType != b.unitType) return a.unitType < b.unitType;
+    if (a.tier != b.tier) return a.tier > b.tier;
+    if (x.xp != y.xp) return x.xp < y.xp;
+    return a.profession < b.profession;
   });
+  for (std::size_t i = 0; i < keyed.size(); ++i) cardsPlayer[i] = std::move(keyed[i].card);
 }
 
 void BattleEngine::rollReward() {

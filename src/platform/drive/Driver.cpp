@@ -88,15 +88,16 @@ std::string fmt(double v) {
   return t;
 }
 
-void printTree(const DisplayObject& o, const std::string& path, const DisplayObject& stage, std::ostream& out) {
+void printTree(const DisplayObject& o, const std::string& path, const DisplayObject& stage,
+               std::ostream& out) {
   if (!o.visible()) return;
   std::string here = path;
   const auto* text = dynamic_cast<const TextField*>(&o);
   if (!o.name().empty() || text) {
     here = path.empty() ? o.name() : o.name().empty() ? path : path + "." + o.name();
     Rect b = o.getBounds(&stage);
-    out << (here.empty() ? "(text)" : here) << " [" << fmt(b.x) << " " << fmt(b.y) << " " << fmt(b.width) << " "
-        << fmt(b.height) << "]";
+    out << (here.empty() ? "(text)" : here) << " [" << fmt(b.x) << " " << fmt(b.y) << " " << fmt(b.width)
+        << " " << fmt(b.height) << "]";
     if (text) out << " \"" << text->text() << "\"";
     out << "\n";
   }
@@ -107,10 +108,10 @@ void printTree(const DisplayObject& o, const std::string& path, const DisplayObj
 }  // namespace
 
 const Driver::CommandSpec Driver::kCommands[] = {
-    {"tap", -1, &Driver::tap},       {"drag", 4, &Driver::drag},      {"pinch", 3, &Driver::pinch},
-    {"type", -1, &Driver::type},     {"back", 0, &Driver::back},      {"wait", 1, &Driver::wait},
-    {"away", 1, &Driver::away},      {"restart", 0, &Driver::restart}, {"tree", 0, &Driver::tree},
-    {"get", 1, &Driver::get},        {"set", -1, &Driver::set},       {"shot", 1, &Driver::shot},
+    {"tap", -1, &Driver::tap},   {"drag", 4, &Driver::drag},       {"pinch", 3, &Driver::pinch},
+    {"type", -1, &Driver::type}, {"back", 0, &Driver::back},       {"wait", 1, &Driver::wait},
+    {"away", 1, &Driver::away},  {"restart", 0, &Driver::restart}, {"tree", 0, &Driver::tree},
+    {"get", 1, &Driver::get},    {"set", -1, &Driver::set},        {"shot", 1, &Driver::shot},
 };
 
 Driver::Driver(Options options, GameFactory factory)
@@ -213,8 +214,8 @@ void Driver::settle() {
   // Loads run on real threads: let them finish before simulated time moves, so a script
   // replays the same way whatever the machine's speed.
   auto start = std::chrono::steady_clock::now();
-  while (services_->assets.pending() > 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::duration<double, std::milli>(kSettleLimitMs)) {
+  while (services_->assets.pending() > 0 && std::chrono::steady_clock::now() - start <
+                                                std::chrono::duration<double, std::milli>(kSettleLimitMs)) {
     services_->assets.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -224,7 +225,8 @@ void Driver::settle() {
 
 void Driver::step(double ms) {
   // A reply from a real server takes real time: while one is awaited, time passes for real.
-  if (services_->http.inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+  if (services_->http.inFlight() > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
   clock_.advance(ms);
   settle();
   engine_->update();

@@ -26,9 +26,9 @@ class Driver {
  public:
   struct Options {
     std::uint64_t seed = 1;
-    std::string dataFolder;              // empty: the user's XDG data folder
+    std::string dataFolder;                // empty: the user's XDG data folder
     std::string now = "2026-01-05T10:00";  // the simulated clock's start, UTC
-    std::string serverUrl;               // empty: the build's setting
+    std::string serverUrl;                 // empty: the build's setting
     std::string assetsFolder;
   };
 

@@ -193,7 +193,8 @@ void GlRenderer::render(const RenderList& list) {
   paint(list, static_cast<int>(box_.offsetX), y, box_.viewportWidth, box_.viewportHeight, false);
 }
 
-bool GlRenderer::renderToImage(const RenderList& list, int width, int height, PixelImage& out, std::string& error) {
+bool GlRenderer::renderToImage(const RenderList& list, int width, int height, PixelImage& out,
+                               std::string& error) {
   GLuint fbo = 0, colour = 0, stencil = 0;
   gl_.GenFramebuffers(1, &fbo);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -252,8 +253,10 @@ void GlRenderer::paint(const RenderList& list, int x, int y, int width, int heig
   float sx = static_cast<float>(2.0 / std::max(1e-9, view_.width));
   float sy = static_cast<float>(2.0 / std::max(1e-9, view_.height));
   float ox = static_cast<float>(-1.0 - view_.x * sx);
-  if (flipY) gl_.Uniform4f(uView_, sx, sy, ox, static_cast<float>(-1.0 - view_.y * sy));
-  else gl_.Uniform4f(uView_, sx, -sy, ox, static_cast<float>(1.0 + view_.y * sy));
+  if (flipY)
+    gl_.Uniform4f(uView_, sx, sy, ox, static_cast<float>(-1.0 - view_.y * sy));
+  else
+    gl_.Uniform4f(uView_, sx, -sy, ox, static_cast<float>(1.0 + view_.y * sy));
 
   stencilDepth_ = 0;
   boundCount_ = 0;
@@ -370,7 +373,9 @@ void GlRenderer::addQuad(const RenderCommand& c) {
   float unit = static_cast<float>(unitFor(img, c.smooth));
   const Matrix& m = c.transform;
   const double iw = img.width(), ih = img.height();
-  const Point corners[4] = {{c.dst.x, c.dst.y}, {c.dst.right(), c.dst.y}, {c.dst.right(), c.dst.bottom()},
+  const Point corners[4] = {{c.dst.x, c.dst.y},
+                            {c.dst.right(), c.dst.y},
+                            {c.dst.right(), c.dst.bottom()},
                             {c.dst.x, c.dst.bottom()}};
   const float us[4] = {static_cast<float>(c.src.x / iw), static_cast<float>(c.src.right() / iw),
                        static_cast<float>(c.src.right() / iw), static_cast<float>(c.src.x / iw)};
@@ -380,10 +385,10 @@ void GlRenderer::addQuad(const RenderCommand& c) {
   auto base = static_cast<GLuint>(vertices_.size());
   for (int i = 0; i < 4; ++i) {
     Point p = m.apply(corners[i]);
-    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), us[i], vs[i],
-                         static_cast<float>(k.redMul), static_cast<float>(k.greenMul), static_cast<float>(k.blueMul),
-                         static_cast<float>(k.alphaMul), static_cast<float>(k.redAdd),
-                         static_cast<float>(k.greenAdd), static_cast<float>(k.blueAdd), unit});
+    vertices_.push_back(
+        {static_cast<float>(p.x), static_cast<float>(p.y), us[i], vs[i], static_cast<float>(k.redMul),
+         static_cast<float>(k.greenMul), static_cast<float>(k.blueMul), static_cast<float>(k.alphaMul),
+         static_cast<float>(k.redAdd), static_cast<float>(k.greenAdd), static_cast<float>(k.blueAdd), unit});
   }
   for (GLuint i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
   ++stats_.quads;

@@ -24,7 +24,8 @@ struct TempData {
   std::filesystem::path path;
   TempData() {
     std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("runefell-drive-" + std::to_string(rd()) + std::to_string(rd()));
+    path = std::filesystem::temp_directory_path() /
+           ("runefell-drive-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path);
   }
   ~TempData() {

@@ -27,7 +27,8 @@ int fail(const std::string& why) {
 int play() {
   using namespace rf;
   const std::string assets = assetsFolder();
-  if (!std::filesystem::is_directory(assets + "/fonts")) return fail("the game's assets are missing: " + assets);
+  if (!std::filesystem::is_directory(assets + "/fonts"))
+    return fail("the game's assets are missing: " + assets);
   TtfFontBackend fonts;
   std::string error;
   if (!fonts.open(assets, error)) return fail(error);

@@ -152,6 +152,19 @@ TEST_F(Ending, TheRewardRollAtSetUp) {
   }
 }
 
+TEST_F(Ending, TheDevelopersAutoWinEndsTheBattleOnceShown) {
+  BattleSetup s;
+  s.autoWin = true;
+  begin(true, s);
+  EXPECT_LT(e.delay(), 0) << "no turn is scheduled";
+  EXPECT_FALSE(keep(e.throwDie()));
+  ASSERT_TRUE(keep(e.arrive()));
+  EXPECT_EQ(e.phase(), Phase::Won);
+  EXPECT_EQ(count(OutcomeKind::Event, battle::VICTORY), 1);
+  EXPECT_EQ(count(OutcomeKind::Event, battle::VICTORY_XP), 0);
+  EXPECT_FALSE(keep(e.arrive()));
+}
+
 TEST_F(Ending, ARaidsChestIsMadeForTheBoard) {
   script({0.0});
   BattleSetup s;

@@ -3,7 +3,8 @@
 // driver that plays a battle to its end headless, and a print of the whole battle state that
 // shows whether a command changed anything.
 #include <memory>
-#include <sstream>
+#include <charconv>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,31 @@ inline BattleSetup makeSetup(RandomSource& r, Kind kind) {
 }
 
 // Every state the battle keeps, as text, so that two states compare as strings.
-// Cards are named by their place in the lists of cards brought, so that two runs compare even
-// though identifiers differ.
+// Text built quickly: the soak prints the whole state around every command.
+class StateText {
+ public:
+  StateText& operator<<(const std::string& v) { s_ += v; return *this; }
+  StateText& operator<<(std::string_view v) { s_ += v; return *this; }
+  StateText& operator<<(const char* v) { s_ += v; return *this; }
+  StateText& operator<<(char v) { s_ += v; return *this; }
+  StateText& operator<<(bool v) { s_ += v ? '1' : '0'; return *this; }
+  template <class N, class = std::enable_if_t<std::is_arithmetic_v<N>>>
+  StateText& operator<<(N v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s_.append(buf, r.ptr);
+    return *this;
+  }
+  std::string str() { return std::move(s_); }
+
+ private:
+  std::string s_;
+};
+
+// Every state the battle keeps, as text, so that two states compare as strings. Cards are named
+// by their place in the lists of cards brought, so that two runs compare though identifiers differ.
 inline std::string describe(BattleEngine& e) {
-  std::ostringstream o;
-  o.precision(17);
+  StateText o;
   auto name = [&e](const std::string& guid) -> std::string {
     if (guid.empty()) return "";
     for (std::size_t i = 0; i < e.cardsUsedPlayer.size(); ++i) {
@@ -127,8 +148,8 @@ inline std::string describe(BattleEngine& e) {
       o << "-|";
       return;
     }
-    o << name(c->GUID) << ':' << c->alive << ',' << c->currentHP << '/' << c->maxHP << ",s" << c->stunned
-      << ",r" << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c" << name(c->chieftainID)
+    o << name(c->GUID) << ':' << c->alive << ',' << c->currentHP << '/' << c->maxHP << ",s" << c->stunned << ",r"
+      << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c" << name(c->chieftainID)
       << c->chieftainLevel << ",x" << c->xp << c->levelUp << c->updateXP << ",k" << c->deadCount << '@' << c->deadTime
       << '|';
   };
@@ -149,7 +170,7 @@ inline std::string describe(BattleEngine& e) {
     << " loot " << e.lootedCards.size() << " dead " << e.deadVikings.size() << e.weakVikings.size() << e.vikingDead;
   o << "\nstrat ";
   for (std::size_t i = 0; i < e.strategyCards.size(); ++i) {
-    o << e.strategyCards[i]->strategyType << e.strategyCards[i]->used << e.strategyTappable[i] << ' ';
+    o << e.strategyCards[i]->strategyType << e.strategyCards[i]->used << static_cast<bool>(e.strategyTappable[i]) << ' ';
   }
   o << "\nowned ";
   for (auto& k : e.player->consumableCards) o << k << ' ';

@@ -86,6 +86,7 @@ Reply randomCommand(BattleEngine& e, RandomSource& c) {
 
 struct SoakResult {
   int steps = 0;
+  int longest = 0;
   int refused = 0;
   int victories = 0, defeats = 0;
 };
@@ -138,13 +139,14 @@ void soakOne(std::uint64_t seed, Kind kind, SoakResult& total) {
   ASSERT_EQ(results, 1) << "seed " << seed;
   ASSERT_EQ(victoryXp, e.phase() == Phase::Won ? 1 : 0);
   total.steps += steps;
+  total.longest = std::max(total.longest, steps);
 }
 
 TEST(BattleSoak, EveryModeEndsOnceWithCardsAndMetersInRange) {
   const Kind kinds[] = {Kind::Tile, Kind::Captain, Kind::Raid, Kind::Tutorial, Kind::First};
   // The CI share is short; RUNEFELL_SOAK sets the battles of each mode for a long run by hand.
   const char* env = std::getenv("RUNEFELL_SOAK");
-  const int PER_KIND = env ? std::max(1, std::atoi(env)) : 120;
+  const int PER_KIND = env ? std::max(1, std::atoi(env)) : 200;
   SoakResult total;
   const auto start = std::chrono::steady_clock::now();
   for (Kind k : kinds) {
@@ -157,8 +159,9 @@ TEST(BattleSoak, EveryModeEndsOnceWithCardsAndMetersInRange) {
   EXPECT_GT(total.victories, 0);
   EXPECT_GT(total.defeats, 0);
   EXPECT_GT(total.refused, 0);
-  std::printf("soak: %d battles, %d steps, %d refused commands, %d won, %d lost, %.2f s\n",
-              total.victories + total.defeats, total.steps, total.refused, total.victories, total.defeats, seconds);
+  std::printf("soak: %d battles, %d steps (longest battle %d), %d refused commands, %d won, %d lost, %.2f s\n",
+              total.victories + total.defeats, total.steps, total.longest, total.refused, total.victories, total.defeats,
+              seconds);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class FakeAnalytics final : public Analytics {
   void design(const std::string& id, double value) override {
     events.push_back("design:" + id + ":" + std::to_string(value));
   }
-  void business(const std::string& currency, int amount, const std::string& type, const std::string& id) override {
+  void business(const std::string& currency, int amount, const std::string& type,
+                const std::string& id) override {
     events.push_back("business:" + currency + ":" + std::to_string(amount) + ":" + type + ":" + id);
   }
   void progression(ProgressionStatus status, const std::string& p, int score) override {

@@ -14,7 +14,10 @@ class FakeAssetLoader final : public AssetLoader {
   void putFile(const std::string& path, std::string text) { files_[path] = {text.begin(), text.end()}; }
   void putImage(const std::string& path, PixelImage image) { images_[path] = std::move(image); }
   // What decodeImage gives for any bytes; without it decoding fails.
-  void setDecoded(PixelImage image) { decoded_ = std::move(image); hasDecoded_ = true; }
+  void setDecoded(PixelImage image) {
+    decoded_ = std::move(image);
+    hasDecoded_ = true;
+  }
 
   void loadFile(std::string path, FileDone done) override;
   void loadImage(std::string path, ImageDone done) override;

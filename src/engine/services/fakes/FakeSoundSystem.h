@@ -15,14 +15,17 @@ class FakeSoundChannel final : public SoundChannel {
   FakeSoundChannel(std::string name, double lengthMs, double startMs, int plays, double volume)
       : name(std::move(name)), length_(lengthMs), position_(startMs), plays_(plays), volume_(volume) {}
 
-  void stop() override { playing_ = false; stopped = true; }
+  void stop() override {
+    playing_ = false;
+    stopped = true;
+  }
   bool playing() const override { return playing_; }
   double positionMs() const override { return position_; }
   double volume() const override { return volume_; }
   void setVolume(double v) override { volume_ = v; }
 
-  void advance(double ms);        // moves through repeats; marks completion when all are done
-  bool takeCompletion();          // true once after the last repeat ended
+  void advance(double ms);  // moves through repeats; marks completion when all are done
+  bool takeCompletion();    // true once after the last repeat ended
 
   const std::string name;
   bool stopped = false;
@@ -48,7 +51,8 @@ class FakeSoundSystem final : public SoundSystem {
   void addSound(const std::string& name, double lengthMs) { lengths_[name] = lengthMs; }
   void setAudible(bool audible) { audible_ = audible; }
 
-  std::shared_ptr<SoundChannel> play(std::string_view name, double startMs, int plays, double volume) override;
+  std::shared_ptr<SoundChannel> play(std::string_view name, double startMs, int plays,
+                                     double volume) override;
   bool has(std::string_view name) const override { return lengths_.count(std::string(name)) > 0; }
   double lengthMs(std::string_view name) const override;
   bool audible() const override { return audible_; }

@@ -21,9 +21,16 @@ class FakeVideoPlayer final : public VideoPlayer {
     setStatus(VideoStatus::Playing);
     return true;
   }
-  void pause() override { if (status_ == VideoStatus::Playing) setStatus(VideoStatus::Paused); }
-  void resume() override { if (status_ == VideoStatus::Paused) setStatus(VideoStatus::Playing); }
-  void close() override { status_ = VideoStatus::Idle; queued_.clear(); }
+  void pause() override {
+    if (status_ == VideoStatus::Playing) setStatus(VideoStatus::Paused);
+  }
+  void resume() override {
+    if (status_ == VideoStatus::Paused) setStatus(VideoStatus::Playing);
+  }
+  void close() override {
+    status_ = VideoStatus::Idle;
+    queued_.clear();
+  }
   VideoStatus status() const override { return status_; }
   double positionMs() const override { return position_; }
   bool setViewport(const VideoViewport& v) override {
@@ -44,8 +51,13 @@ class FakeVideoPlayer final : public VideoPlayer {
 
   void finish() { setStatus(VideoStatus::Stopped); }
   void breakDown() { setStatus(VideoStatus::Failed); }
-  void showFrame(PixelImage image) { frame_ = std::move(image); ++serial_; }
-  void advance(double ms) { if (status_ == VideoStatus::Playing) position_ += ms; }
+  void showFrame(PixelImage image) {
+    frame_ = std::move(image);
+    ++serial_;
+  }
+  void advance(double ms) {
+    if (status_ == VideoStatus::Playing) position_ += ms;
+  }
 
  private:
   void setStatus(VideoStatus s) {
