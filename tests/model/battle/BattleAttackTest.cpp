@@ -86,7 +86,10 @@ TEST_F(Attacks, DiceMultiplesAndTheBerserkerSix) {
   };
   // Without armour: 40 x the multiple; a berserker's six is 40 x (1.15 + 1.25) = 96, its HP
   // lower by the profession but its attack not. A berserker's attack is 40 too.
-  const Case cases[] = {{1, "Z_DEFAULT", 8}, {3, "Z_DEFAULT", 24}, {6, "Z_DEFAULT", 46}, {6, "BERSERKER", 96},
+  const Case cases[] = {{1, "Z_DEFAULT", 8},
+                        {3, "Z_DEFAULT", 24},
+                        {6, "Z_DEFAULT", 46},
+                        {6, "BERSERKER", 96},
                         {5, "BERSERKER", 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.face) + c.profession);
@@ -99,7 +102,8 @@ TEST_F(Attacks, DiceMultiplesAndTheBerserkerSix) {
     const Outcome* hit = last(OutcomeKind::Label);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->amount, c.damage);
-    EXPECT_EQ(hit->text, c.profession == "BERSERKER" && c.face == 6 ? battle::LABEL_DAMAGE_BERSERKER : battle::LABEL_DAMAGE);
+    EXPECT_EQ(hit->text, c.profession == "BERSERKER" && c.face == 6 ? battle::LABEL_DAMAGE_BERSERKER
+                                                                    : battle::LABEL_DAMAGE);
   }
 }
 
