@@ -59,7 +59,7 @@ Outcomes BattleEngine::init(const BattleSetup& setup) {
   weakVikings.clear();
   const bool playerStart = setup.playerStart || firstBattle;
 
-  mode_ = !setup.raidCards.empty() ? BattleMode::Raid : opponent ? BattleMode::Captain : BattleMode::Tile;
+  mode_ = setup.raidCards ? BattleMode::Raid : opponent ? BattleMode::Captain : BattleMode::Tile;
   if (mode_ == BattleMode::Captain) {
     const CaptainStep c = captainStep(setup.difficulty);
     difficulty = c.difficulty;
@@ -123,7 +123,7 @@ void BattleEngine::makeEnemies(const BattleSetup& setup) {
   }
   // A raided player with fewer cards than a battle needs (none at all, or a short deck) is filled
   // up with new tier-1 vikings, so that every battle fields ten.
-  for (const auto& c : setup.raidCards) {
+  for (const auto& c : *setup.raidCards) {
     if (c && cardsEnemy.size() < static_cast<std::size_t>(GAMERULES::CARDS_BATTLE_MAX))
       cardsEnemy.push_back(c);
   }

@@ -8,6 +8,7 @@
 // a screen plays it or not.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct BattleSetup {
   double setupID = 0;        // enemy tribe line-up
   double numObjectives = 0;  // objectives that raise enemy levels
   bool playerStart = false;
-  std::shared_ptr<Player> opponent;                  // captain or raided player; none on a tile
-  std::vector<std::shared_ptr<UnitCard>> raidCards;  // a raid: the raided player's ten cards
+  std::shared_ptr<Player> opponent;  // captain or raided player; none on a tile
+  // A raid: the raided player's ten cards (missing or empty entries are filled up).
+  std::optional<std::vector<std::shared_ptr<UnitCard>>> raidCards;
   bool isTutorial = false;
   bool firstBattle = false;
   bool autoWin = false;  // the developer switch: won once shown

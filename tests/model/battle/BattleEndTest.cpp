@@ -185,12 +185,17 @@ TEST_F(Ending, ARaidsChestIsMadeForTheBoard) {
   s.player = test::makePlayer(random);
   s.selectedCardIDs = test::tenOf(*s.player);
   s.opponent = test::makePlayer(random, 0);
-  s.raidCards = BattleFlow::raidOpponentCards(*s.opponent);
+  s.raidCards.emplace();  // a raided player without cards: ten new vikings
   s.tier = 0;
   s.boardID = 2;
   e.init(s);
   EXPECT_EQ(e.mode(), BattleMode::Raid);
   EXPECT_EQ(e.opponentStrategyCards, 3u);
+  ASSERT_EQ(e.cardsUsedEnemy.size(), 10u);
+  for (const auto& c : e.cardsUsedEnemy) {
+    EXPECT_EQ(c->tier, 1);
+    EXPECT_FALSE(c->unitName.empty());
+  }
   ASSERT_EQ(e.reward.CARDS.size(), 1u);
   auto chest = std::dynamic_pointer_cast<ChestCard>(e.reward.CARDS[0]);
   ASSERT_TRUE(chest && chest->reward);
