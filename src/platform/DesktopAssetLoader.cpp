@@ -1,5 +1,7 @@
 #include "platform/DesktopAssetLoader.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -94,6 +96,11 @@ void DesktopAssetLoader::submit(Job job) {
 }
 
 void DesktopAssetLoader::work() {
+  // The picture decoder keeps its error text in storage of this thread, which SDL frees only
+  // for threads it started itself.
+  struct FreeThreadStorage {
+    ~FreeThreadStorage() { SDL_TLSCleanup(); }
+  } freeOnExit;
   for (;;) {
     Job job;
     {
