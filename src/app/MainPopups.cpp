@@ -40,41 +40,6 @@ std::shared_ptr<T> make(std::string_view symbol) {
 
 std::string whole(double v) { return NumberManager::applyDecimals(v); }
 
-// What the confirmation of each paid item says, and what fills its placeholders.
-struct PaidItem {
-  enum class X { Price, DeckCost, LevelOfXp };
-  enum class Y { None, UpgradeValue, TargetName };
-  std::string_view code;
-  std::string_view text;
-  X x;
-  Y y;
-};
-
-constexpr PaidItem kPaidItems[] = {
-    {"RETAKE_TILE", "#confirm_retake", PaidItem::X::Price, PaidItem::Y::None},
-    {"UPGRADE_XP", "#confirm_xp", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_GOLD", "#confirm_gold", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT1", "#confirm_viking1", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT2", "#confirm_viking2", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT3", "#confirm_viking3", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_RESOURCE", "#confirm_resource", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_BOOSTER", "#confirm_booster", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"FIGHT_CAPTAIN", "#confirm_captain", PaidItem::X::Price, PaidItem::Y::None},
-    {"RAID", "#confirm_raid", PaidItem::X::Price, PaidItem::Y::TargetName},
-    {"SELL_CHEST", "#confirm_chest", PaidItem::X::Price, PaidItem::Y::None},
-    {"SELL_CARD", "Sell viking for [X] gold.", PaidItem::X::Price, PaidItem::Y::None},
-    {"CURE_CARD", "#confirm_cure", PaidItem::X::Price, PaidItem::Y::None},
-    {"EXCHANGE_CARDS", "#confirm_exchange", PaidItem::X::DeckCost, PaidItem::Y::None},
-    {"FB_RESTORE", "#confirm_restore", PaidItem::X::LevelOfXp, PaidItem::Y::None},
-};
-
-PaidItem paidItemOf(std::string_view code) {
-  for (const auto& item : kPaidItems) {
-    if (item.code == code) return item;
-  }
-  return {code, "", PaidItem::X::Price, PaidItem::Y::None};
-}
-
 }  // namespace
 
 bool MainPopups::dimmedBelow() const {
@@ -115,39 +80,9 @@ void MainPopups::hideGameInfo(Event*) {
   // moves the tutorial on to "TUTORIALS".
 }
 
-void MainPopups::showBuyConfirm() {
-  if (m_.confirmBuy) return;
-  auto box = make<ConfirmBuy>("ConfirmBuy");
-  const auto item = paidItemOf(m_.currentItem);
-  std::string x = whole(m_.currentPrice);
-  std::string y;
-  if (item.x == PaidItem::X::DeckCost) x = whole(GAMERULES::EXCHANGE_COST);
-  if (item.x == PaidItem::X::LevelOfXp) x = whole(LevelManager::getLevel("player", m_.currentPrice).lvl);
-  if (item.y == PaidItem::Y::UpgradeValue) y = whole(GAMERULES::getUpgradeValue(0, m_.currentItem.substr(8)));
-  if (item.y == PaidItem::Y::TargetName) y = m_.progression.raidTargetName();
-  const std::string looked = LangTool::lookup(item.text);
-  auto& info = popup::field(*box, "infoText");
-  // A text without an entry is shown as it stands: that is how the sale of a viking reads.
-  info.setText(popup::fill(popup::fill(looked.empty() ? std::string(item.text) : looked, "[X]", x), "[Y]", y));
-  if (m_.currentItem == "FB_RESTORE") {
-    box->initRestore();
-    box->child("bg").setMouseEnabled(false);
-    if (auto* bg = box->child("bg").asContainer()) bg->setMouseChildren(false);
-  }
-  box->child("bg").on(popup::kCloseWindow, this, "bg", [this](Event&) { cancelBuy(); });
-  popup::onPress(*box, "yesBtn", this, "yes", [this] {
-    m_.progression.buyItem();
-    m_.board.closeByName("confirmBuy");
-  });
-  popup::onPress(*box, "noBtn", this, "no", [this] { cancelBuy(); });
-  m_.confirmBuy = box;
-  m_.stack.open(box, "confirmBuy");
-}
-
-void MainPopups::cancelBuy(Event*) {
-  m_.stack.close("confirmBuy");
-  m_.confirmBuy = nullptr;
-}
+// The confirmation and its table of paid items live with the purchases.
+void MainPopups::showBuyConfirm() { m_.purchases.showBuyConfirm(); }
+void MainPopups::cancelBuy(Event* event) { m_.purchases.cancelBuy(event); }
 
 void MainPopups::showMoreCrystals() {
   if (m_.moreCrystals) return;
