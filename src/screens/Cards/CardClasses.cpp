@@ -13,6 +13,7 @@
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
 
@@ -32,6 +33,7 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListEvent>("CardListEvent");
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
+  l.registerClass<RewardBox>("RewardBox");
 }
 
 }  // namespace rf
