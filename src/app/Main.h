@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
@@ -137,6 +138,7 @@ class Main : public MovieClip, public ScreenFields {
   MainLevels levels{*this};
   MainMining mining{*this};
   MainBoard board{*this};
+  BoardShare boardView{*this};  // the board view, its tiles and its gestures
   MainBattle battle{*this};
   MainOnline online{*this};
 

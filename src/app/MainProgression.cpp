@@ -137,7 +137,7 @@ void MainProgression::resumeTraining(double) {}
 void MainProgression::startTraining(const std::string&) {}
 void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event*) {}
-void MainProgression::showMiningGame(Event*) {}
+void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event*) {}
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}

@@ -13,6 +13,10 @@
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/EventReward.h"
+#include "screens/GameScreens/IncomeCards.h"
+#include "screens/GameScreens/IncomeGlow.h"
+#include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
 
@@ -32,6 +36,12 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListEvent>("CardListEvent");
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
+  l.registerClass<RewardBox>("RewardBox");
+  l.registerClass<EventReward>("EventReward");
+  l.registerClass<IncomeGlow>("IncomeGlow");
+  l.registerClass<IncomeCard>("IncomeCard");
+  l.registerClass<IncomeCards>("IncomeCards");
+  l.registerClass<IncomeGold>("IncomeGold");
 }
 
 }  // namespace rf

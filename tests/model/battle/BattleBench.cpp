@@ -74,10 +74,11 @@ TEST(BattleBench, DISABLED_BattlesPerSecond) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     static const char* NAMES[] = {"tile", "captain", "raid"};
-    std::printf("%-8s %6.0f battles/s with set-up, %6.0f without; %.0f steps a battle; engine share of a 60 Hz "
-                "frame: mean %.2f us, max %.1f us\n",
-                NAMES[static_cast<int>(kind)], battles / seconds, battles / (seconds - initSeconds),
-                static_cast<double>(steps) / battles, frameSum / static_cast<double>(frames) * 1e6, frameMax * 1e6);
+    std::printf(
+        "%-8s %6.0f battles/s with set-up, %6.0f without; %.0f steps a battle; engine share of a 60 Hz "
+        "frame: mean %.2f us, max %.1f us\n",
+        NAMES[static_cast<int>(kind)], battles / seconds, battles / (seconds - initSeconds),
+        static_cast<double>(steps) / battles, frameSum / static_cast<double>(frames) * 1e6, frameMax * 1e6);
   }
 }
 

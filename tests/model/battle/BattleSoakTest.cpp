@@ -72,15 +72,24 @@ void checkInvariants(BattleEngine& e, const Counts& expected) {
 
 Reply randomCommand(BattleEngine& e, RandomSource& c) {
   switch (c.pick(9)) {
-    case 0: return e.throwDie();
-    case 1: return e.usePower();
-    case 2: return e.setAutoRoll(c.pick(2) == 0);
-    case 3: return e.chooseStrategy(static_cast<std::size_t>(c.pick(4)));
-    case 4: return e.pick(static_cast<Row>(c.pick(3)), static_cast<std::size_t>(c.pick(7)));
-    case 5: return e.landed(static_cast<Side>(c.pick(2)));
-    case 6: return e.updateXP();
-    case 7: return e.arrive();
-    default: return e.playerRoll();
+    case 0:
+      return e.throwDie();
+    case 1:
+      return e.usePower();
+    case 2:
+      return e.setAutoRoll(c.pick(2) == 0);
+    case 3:
+      return e.chooseStrategy(static_cast<std::size_t>(c.pick(4)));
+    case 4:
+      return e.pick(static_cast<Row>(c.pick(3)), static_cast<std::size_t>(c.pick(7)));
+    case 5:
+      return e.landed(static_cast<Side>(c.pick(2)));
+    case 6:
+      return e.updateXP();
+    case 7:
+      return e.arrive();
+    default:
+      return e.playerRoll();
   }
 }
 
@@ -128,7 +137,8 @@ void soakOne(std::uint64_t seed, Kind kind, SoakResult& total) {
     checkInvariants(e, expected);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  ASSERT_TRUE(e.over()) << "seed " << seed << " did not end within " << STEP_LIMIT << " steps\n" << test::describe(e);
+  ASSERT_TRUE(e.over()) << "seed " << seed << " did not end within " << STEP_LIMIT << " steps\n"
+                        << test::describe(e);
   int results = 0, victoryXp = 0;
   for (const auto& o : log) {
     if (o.kind != OutcomeKind::Event) continue;
@@ -159,9 +169,10 @@ TEST(BattleSoak, EveryModeEndsOnceWithCardsAndMetersInRange) {
   EXPECT_GT(total.victories, 0);
   EXPECT_GT(total.defeats, 0);
   EXPECT_GT(total.refused, 0);
-  std::printf("soak: %d battles, %d steps (longest battle %d), %d refused commands, %d won, %d lost, %.2f s\n",
-              total.victories + total.defeats, total.steps, total.longest, total.refused, total.victories, total.defeats,
-              seconds);
+  std::printf(
+      "soak: %d battles, %d steps (longest battle %d), %d refused commands, %d won, %d lost, %.2f s\n",
+      total.victories + total.defeats, total.steps, total.longest, total.refused, total.victories,
+      total.defeats, seconds);
 }
 
 }  // namespace
