@@ -13,6 +13,9 @@
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/EventReward.h"
+#include "screens/GameScreens/IncomeCards.h"
+#include "screens/GameScreens/IncomeGlow.h"
 #include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
@@ -34,6 +37,11 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
   l.registerClass<RewardBox>("RewardBox");
+  l.registerClass<EventReward>("EventReward");
+  l.registerClass<IncomeGlow>("IncomeGlow");
+  l.registerClass<IncomeCard>("IncomeCard");
+  l.registerClass<IncomeCards>("IncomeCards");
+  l.registerClass<IncomeGold>("IncomeGold");
 }
 
 }  // namespace rf
