@@ -3,21 +3,25 @@
 // game (the player, the settings, the save store, the current board's tiles, the open screens
 // and the long-running timers) and one share a subject, each a class of its own working on that
 // state: audio, saving, lifecycle, the screen stack, start-up, tutorial tasks, popups, invasion
-// points, and the shares of the board, battle and online play.
+// points, paid items, level-ups, and the shares of the board, battle and online play.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
 #include "app/MainInvasionPoints.h"
+#include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
+#include "app/MainMining.h"
 #include "app/MainOnline.h"
 #include "app/MainPopups.h"
 #include "app/MainProgression.h"
+#include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
 #include "app/MainStartup.h"
@@ -130,7 +134,11 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainPurchases purchases{*this};
+  MainLevels levels{*this};
+  MainMining mining{*this};
   MainBoard board{*this};
+  BoardShare boardView{*this};  // the board view, its tiles and its gestures
   MainBattle battle{*this};
   MainOnline online{*this};
 

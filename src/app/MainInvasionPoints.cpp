@@ -44,9 +44,11 @@ void MainInvasionPoints::apTimerComplete(Event*) {
 }
 
 void MainInvasionPoints::incrementAp(Event*) {
-  if (!m_.penaltyActive) {
+  // Regeneration stops at 100 but never takes away what grants put above it.
+  if (m_.player->ap < GAMERULES::AP_MAX && !m_.penaltyActive) {
     m_.player->ap = std::min(m_.player->ap + GAMERULES::AP_GAIN, GAMERULES::AP_MAX);
     if (m_.menu) m_.menu->pulse("apItem");
+    m_.mining.regained(GAMERULES::AP_GAIN);
   }
   m_.apTick = 0;
   m_.save.set(keys::ExtraSeconds, 0);
@@ -56,6 +58,11 @@ void MainInvasionPoints::incrementAp(Event*) {
 
 void MainInvasionPoints::updateApTimer() {
   if (m_.menu) m_.menu->showApSeconds(m_.apTick);
+  m_.mining.showApSeconds(m_.apTick);
+}
+
+void MainInvasionPoints::checkAp(Event*) {
+  if (m_.player->ap >= GAMERULES::AP_MAX) resetApTimer();
 }
 
 void MainInvasionPoints::resetApTimer() {
@@ -65,18 +72,21 @@ void MainInvasionPoints::resetApTimer() {
     newTimer(static_cast<int>(m_.maxSeconds));
     wireApTimer();
   } else if (m_.apTimer) {
+    // Resting at 100: the count is dropped too, so the next spend waits a full cycle.
     m_.apTimer->stop();
+    newTimer(static_cast<int>(m_.maxSeconds));
   }
 }
 
 void MainInvasionPoints::decreaseAp(double points) {
-  if (m_.player->ap < points) return;
-  m_.player->ap -= points;
+  // A cost above the points held charges nothing; callers only offer what can be paid.
+  if (m_.player->ap - points >= 0) m_.player->ap -= points;
   if (m_.player->ap >= GAMERULES::AP_MAX) {
     resetApTimer();
   } else if (!m_.apTimer || !m_.apTimer->running()) {
     wireApTimer();
   }
+  updateApTimer();
   m_.save.saveGame();
 }
 

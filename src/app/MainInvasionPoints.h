@@ -24,6 +24,8 @@ class MainInvasionPoints : public Lifetime {
   void updateApTimer();
   void resetApTimer();
   void decreaseAp(double points);
+  // A reward held points: at 100 or more the cycle rests.
+  void checkAp(Event* event = nullptr);
 
  private:
   void newTimer(int ticks);

@@ -24,10 +24,7 @@
 #include "ui/popups/PopupKit.h"
 #include "ui/popups/RefillScreen.h"
 #include "ui/popups/SettingsScreen.h"
-#if __has_include("ui/Buttons/CheckBox.h")
 #include "ui/Buttons/CheckBox.h"
-#define RF_HAVE_CHECKBOX 1
-#endif
 #include "ui/util/FontManager.h"
 #include "ui/util/NumberManager.h"
 
@@ -42,41 +39,6 @@ std::shared_ptr<T> make(std::string_view symbol) {
 }
 
 std::string whole(double v) { return NumberManager::applyDecimals(v); }
-
-// What the confirmation of each paid item says, and what fills its placeholders.
-struct PaidItem {
-  enum class X { Price, DeckCost, LevelOfXp };
-  enum class Y { None, UpgradeValue, TargetName };
-  std::string_view code;
-  std::string_view text;
-  X x;
-  Y y;
-};
-
-constexpr PaidItem kPaidItems[] = {
-    {"RETAKE_TILE", "#confirm_retake", PaidItem::X::Price, PaidItem::Y::None},
-    {"UPGRADE_XP", "#confirm_xp", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_GOLD", "#confirm_gold", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT1", "#confirm_viking1", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT2", "#confirm_viking2", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_UNIT3", "#confirm_viking3", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_RESOURCE", "#confirm_resource", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"UPGRADE_BOOSTER", "#confirm_booster", PaidItem::X::Price, PaidItem::Y::UpgradeValue},
-    {"FIGHT_CAPTAIN", "#confirm_captain", PaidItem::X::Price, PaidItem::Y::None},
-    {"RAID", "#confirm_raid", PaidItem::X::Price, PaidItem::Y::TargetName},
-    {"SELL_CHEST", "#confirm_chest", PaidItem::X::Price, PaidItem::Y::None},
-    {"SELL_CARD", "Sell viking for [X] gold.", PaidItem::X::Price, PaidItem::Y::None},
-    {"CURE_CARD", "#confirm_cure", PaidItem::X::Price, PaidItem::Y::None},
-    {"EXCHANGE_CARDS", "#confirm_exchange", PaidItem::X::DeckCost, PaidItem::Y::None},
-    {"FB_RESTORE", "#confirm_restore", PaidItem::X::LevelOfXp, PaidItem::Y::None},
-};
-
-PaidItem paidItemOf(std::string_view code) {
-  for (const auto& item : kPaidItems) {
-    if (item.code == code) return item;
-  }
-  return {code, "", PaidItem::X::Price, PaidItem::Y::None};
-}
 
 }  // namespace
 
@@ -118,39 +80,9 @@ void MainPopups::hideGameInfo(Event*) {
   // moves the tutorial on to "TUTORIALS".
 }
 
-void MainPopups::showBuyConfirm() {
-  if (m_.confirmBuy) return;
-  auto box = make<ConfirmBuy>("ConfirmBuy");
-  const auto item = paidItemOf(m_.currentItem);
-  std::string x = whole(m_.currentPrice);
-  std::string y;
-  if (item.x == PaidItem::X::DeckCost) x = whole(GAMERULES::EXCHANGE_COST);
-  if (item.x == PaidItem::X::LevelOfXp) x = whole(LevelManager::getLevel("player", m_.currentPrice).lvl);
-  if (item.y == PaidItem::Y::UpgradeValue) y = whole(GAMERULES::getUpgradeValue(0, m_.currentItem.substr(8)));
-  if (item.y == PaidItem::Y::TargetName) y = m_.progression.raidTargetName();
-  const std::string looked = LangTool::lookup(item.text);
-  auto& info = popup::field(*box, "infoText");
-  // A text without an entry is shown as it stands: that is how the sale of a viking reads.
-  info.setText(popup::fill(popup::fill(looked.empty() ? std::string(item.text) : looked, "[X]", x), "[Y]", y));
-  if (m_.currentItem == "FB_RESTORE") {
-    box->initRestore();
-    box->child("bg").setMouseEnabled(false);
-    if (auto* bg = box->child("bg").asContainer()) bg->setMouseChildren(false);
-  }
-  box->child("bg").on(popup::kCloseWindow, this, "bg", [this](Event&) { cancelBuy(); });
-  popup::onPress(*box, "yesBtn", this, "yes", [this] {
-    m_.progression.buyItem();
-    m_.board.closeByName("confirmBuy");
-  });
-  popup::onPress(*box, "noBtn", this, "no", [this] { cancelBuy(); });
-  m_.confirmBuy = box;
-  m_.stack.open(box, "confirmBuy");
-}
-
-void MainPopups::cancelBuy(Event*) {
-  m_.stack.close("confirmBuy");
-  m_.confirmBuy = nullptr;
-}
+// The confirmation and its table of paid items live with the purchases.
+void MainPopups::showBuyConfirm() { m_.purchases.showBuyConfirm(); }
+void MainPopups::cancelBuy(Event* event) { m_.purchases.cancelBuy(event); }
 
 void MainPopups::showMoreCrystals() {
   if (m_.moreCrystals) return;
@@ -305,7 +237,6 @@ void MainPopups::hideSettings(Event*) {
 }
 
 void MainPopups::checkSettingsSocial(Event*) {
-#ifdef RF_HAVE_CHECKBOX
   if (!m_.settingsScreen) return;
   auto& box = m_.settingsScreen->box("socialBox");
   // TODO: online play refuses the switch while the player is not signed in to the social network
@@ -313,7 +244,6 @@ void MainPopups::checkSettingsSocial(Event*) {
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();
-#endif
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
@@ -325,10 +255,8 @@ void MainPopups::makeToast(std::string_view text, std::string_view kind) {
 
 std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
   auto bar = make<DebugBar>("DebugBar");
-#ifdef RF_HAVE_CHECKBOX
   bar->child<CheckBox>("winBox").setChecked(m_.debug_win);
   bar->child<CheckBox>("autoBox").setChecked(m_.debug_select);
-#endif
   bar->on(DebugBar::kDebug, this, "debug", [this, bar = bar.get()](Event&) { debugGrant(bar->debugType); });
   bar->on(DebugBar::kFps, this, "fps", [this](Event&) {
     if (!m_.fpsCounter) return;
@@ -347,14 +275,12 @@ std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
   // TODO: the board runs an income event at once here, and the reset button clears the store and
   // starts the game anew with the guided tutorial's step "LAND".
   popup::onPress(*bar, "eventBtn", this, "event", closeBar);
-#ifdef RF_HAVE_CHECKBOX
   bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
     m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
   });
   bar->child("autoBox").on("CHECKED", this, "auto", [this, bar = bar.get()](Event&) {
     m_.debug_select = bar->child<CheckBox>("autoBox").isChecked;
   });
-#endif
   m_.stack.open(bar, "debugBar");
   return bar;
 }

@@ -130,15 +130,15 @@ bool MainProgression::videoReady() const { return false; }
 // TODO: progression fills these: the guided tutorial's steps, player level-ups, the album check,
 // skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
 void MainProgression::checkTutorials(std::string_view) {}
-void MainProgression::checkPlayerLevel(bool) {}
+void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
 void MainProgression::checkAlbum() {}
 void MainProgression::updateTrainingItems() {}
 void MainProgression::updateTrainingTimer(Event*) {}
 void MainProgression::resumeTraining(double) {}
 void MainProgression::startTraining(const std::string&) {}
-void MainProgression::buyItem(Event*) {}
+void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event*) {}
-void MainProgression::showMiningGame(Event*) {}
+void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event*) {}
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}

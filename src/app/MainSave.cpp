@@ -106,7 +106,7 @@ void MainSave::listenToPlayer() {
   p.on("NEW_CHEST", &m_.board, "newChest", [this](Event& e) { m_.board.newChest(e); });
   p.on("NEW_BOOSTER", &m_.board, "newBooster", [this](Event& e) { m_.board.newBooster(e); });
   p.on("NEW_CONSUMABLE", &m_.board, "newConsumable", [this](Event& e) { m_.board.newConsumable(e); });
-  p.on("AP_UPDATED", &m_.online, "checkAp", [this](Event& e) { m_.online.checkAp(e); });
+  p.on("AP_UPDATED", &m_.points, "checkAp", [this](Event& e) { m_.points.checkAp(&e); });
   if (p.dailyQuest) {
     p.dailyQuest->on("QUEST_COMPLETE", &m_.battle, "dailyQuestCompleted",
                      [this](Event& e) { m_.battle.dailyQuestCompleted(e); });

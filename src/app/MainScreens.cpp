@@ -110,6 +110,7 @@ void MainScreens::lockBoard() {
 void MainScreens::unlockBoard() {
   m_.boardActive = true;
   m_.board.setBoardInput(true);
+  m_.levels.checkLevelUpDelay();
 }
 
 }  // namespace rf

@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr int kVersion11 = 11;
 constexpr int kDrainSeconds = 2;
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 }  // namespace
 
 class Connection;
@@ -35,6 +36,7 @@ struct HttpServer::Impl {
   Processor& processor;
   net::io_context io;
   tcp::acceptor acceptor{io};
+  net::steady_timer pause{io};
   std::vector<std::thread> threads;
   std::mutex mutex;
   std::set<std::weak_ptr<Connection>, std::owner_less<std::weak_ptr<Connection>>> connections;
@@ -211,10 +213,15 @@ void HttpServer::Impl::accept() {
   acceptor.async_accept(net::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
     if (ec) {
       if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+      // Out of file descriptors, say: trying again at once would only spin, so pause first.
       log::warn("accepting a connection failed: " + ec.message());
-    } else {
-      std::make_shared<Connection>(std::move(socket), *this)->start();
+      pause.expires_after(kAcceptPause);
+      pause.async_wait([this](beast::error_code e) {
+        if (!e && acceptor.is_open()) accept();
+      });
+      return;
     }
+    std::make_shared<Connection>(std::move(socket), *this)->start();
     accept();
   });
 }
@@ -244,6 +251,7 @@ void HttpServer::stop() {
   net::post(impl_->io, [this] {
     beast::error_code ignored;
     impl_->acceptor.close(ignored);
+    impl_->pause.cancel();
     std::vector<std::shared_ptr<Connection>> open;
     {
       std::lock_guard lock(impl_->mutex);

@@ -3,6 +3,7 @@
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
 #pragma GCC diagnostic ignored "-Wrestrict"
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -24,7 +28,7 @@ namespace {
 // The real program in a child process, on a free loopback port.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& db) {
+  explicit ServerProcess(const std::string& db, rlim_t maxFiles = 0) {
     const char* build = std::getenv("RUNEFELL_BUILD");
     const std::string program = std::string(build ? build : "build/release") + "/bin/runefell-server";
     int out[2];
@@ -34,6 +38,10 @@ class ServerProcess {
       ::dup2(out[1], 2);
       ::close(out[0]);
       ::setenv("RUNEFELL_PASS_KEY", kPassKey, 1);
+      if (maxFiles) {
+        const rlimit limit{maxFiles, maxFiles};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+      }
       ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--listen", "127.0.0.1:0", nullptr);
       ::_exit(127);
     }
@@ -65,6 +73,17 @@ class ServerProcess {
     if (drain_.joinable()) drain_.join();
   }
   std::uint16_t port() const { return port_; }
+  // Processor time the child has used so far, in seconds.
+  double cpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  }
   void signal(int sig) { ::kill(pid_, sig); }
   int wait() {
     int status = 0;
@@ -102,10 +121,32 @@ struct RenameLoad {
       });
     }
   }
+  long total() const {
+    long sum = 0;
+    for (const auto& a : acknowledged) sum += a + 1;
+    return sum;
+  }
+  // True once the writers together have `count` writes answered; false at the deadline.
+  bool waitForAcknowledged(long count, std::chrono::milliseconds deadline) const {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (total() < count) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  ~RenameLoad() {
+    run = false;
+    join();
+  }
   void join() {
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+      if (t.joinable()) t.join();
   }
 };
+
+constexpr long kAcknowledgedBeforeKill = 100;
+constexpr std::chrono::milliseconds kLoadDeadline{30000};
 
 class ProcessTest : public ::testing::Test {
  protected:
@@ -131,29 +172,27 @@ TEST_F(ProcessTest, AKillUnderLoadLosesNoAcknowledgedWrite) {
   ServerProcess server(db_);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The kill lands once the load is well under way, however slowly a loaded machine lets it start.
+  ASSERT_TRUE(load.waitForAcknowledged(kAcknowledgedBeforeKill, kLoadDeadline)) << "the server answered too few writes";
   server.signal(SIGKILL);
   server.wait();
   load.run = false;
   load.join();
   Storage storage(db_);
-  long total = 0;
   for (int w = 0; w < RenameLoad::kWriters; ++w) {
     const long acked = load.acknowledged[w];
-    total += acked + 1;
     const long stored = storedName(storage, w);
     // Stored is the last acknowledged write, or the one after it that was under way.
     EXPECT_GE(stored, acked) << "writer " << w;
     EXPECT_LE(stored, acked + 1) << "writer " << w;
   }
-  EXPECT_GT(total, 100);
 }
 
 TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
   ServerProcess server(db_);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(load.waitForAcknowledged(kAcknowledgedBeforeKill, kLoadDeadline)) << "the server answered too few writes";
   server.signal(SIGTERM);
   const int status = server.wait();
   load.run = false;
@@ -163,6 +202,32 @@ TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
   Storage storage(db_);
   for (int w = 0; w < RenameLoad::kWriters; ++w)
     EXPECT_EQ(storedName(storage, w), load.acknowledged[w]) << "writer " << w << ": a stored write went unanswered";
+}
+
+TEST_F(ProcessTest, RunningOutOfConnectionsNeitherSpinsNorStops) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks open descriptors, and fail when there are none to be had.
+  GTEST_SKIP() << "not with sanitizers: they need descriptors of their own";
+#endif
+  ServerProcess server(db_, 64);
+  ASSERT_NE(server.port(), 0);
+  std::vector<std::unique_ptr<LoopbackClient>> crowd;
+  for (int i = 0; i < 100; ++i) {
+    crowd.push_back(std::make_unique<LoopbackClient>(server.port()));
+    crowd.back()->connect();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double before = server.cpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(server.cpuSeconds() - before, 0.5) << "the server spins while it cannot accept";
+  crowd.clear();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  LoopbackClient client(server.port());
+  const std::string body = formEncode({{"passKey", kPassKey}, {"version", "1"}, {"action", "GET_AWARDS"},
+                                       {"uID", playerUid(1)}});
+  EXPECT_EQ(client.post(kHandlerPath, body).status, 200);
+  server.signal(SIGTERM);
+  EXPECT_EQ(WEXITSTATUS(server.wait()), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/DailyQuest.h"
 #include "ui/KitClasses.h"
 #include "ui/MenuItems/MenuItems.h"
+#include "ui/MenuItems/ProgressMasking.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/FPSCounter.h"
 #include "ui/util/ButtonManager.h"
@@ -114,6 +115,16 @@ TEST_F(WidgetsTest, TheQuestBadgeSlidesUpAndAwayOrBackToRest) {
   EXPECT_GT(badge->y(), 500);
   run(1000);
   EXPECT_EQ(badge->y(), 500) << "a new quest slides down and back";
+}
+
+TEST_F(WidgetsTest, TheApRingFillsWithTheSecondsCounted) {
+  auto ap = std::dynamic_pointer_cast<menu::AP>(engine.clips().make("AP"));
+  ASSERT_TRUE(ap);
+  ap->init(240);
+  EXPECT_NEAR(ap->child<ProgressMasking>("masking").pinCount(), 90, 1) << "about half of the 180 pins";
+  ap->init(0);
+  EXPECT_EQ(ap->child<ProgressMasking>("masking").pinCount(), 0);
+  EXPECT_EQ(ap->child("colorFill").mask().get(), &ap->child("masking"));
 }
 
 TEST_F(WidgetsTest, TheTutorialItemPulsesUntilHidden) {

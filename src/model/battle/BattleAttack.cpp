@@ -139,7 +139,8 @@ void BattleEngine::attack(const BattleMove& move, Side s, double& delay) {
 }
 
 // What a six does besides the dice multiple: the critical mastery, and each profession's gift.
-void BattleEngine::sixOfProfession(const BattleMove& move, Side s, double& m, bool& berserkerHit, double& delay) {
+void BattleEngine::sixOfProfession(const BattleMove& move, Side s, double& m, bool& berserkerHit,
+                                   double& delay) {
   Player* hS = owner(s);
   UnitCard& a = *move.attacker;
   const int col = move.column;
@@ -252,8 +253,12 @@ void BattleEngine::endOfAttacks() {
     schedule(0, BattleAction::HandOver);
     return;
   }
+  finish(s == Side::Player);
+}
+
+void BattleEngine::finish(bool playerWon) {
   stage_ = Stage::Ending;
-  schedule(ANNOUNCE_DELAY, BattleAction::Announce, s, -1, s == Side::Player);
+  schedule(ANNOUNCE_DELAY, BattleAction::Announce, Side::Player, -1, playerWon);
 }
 
 }  // namespace rf

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double OPENING_DELAY = 0.5;  // before an opening opponent turn
 constexpr int DIE_FACES = 6;
-constexpr int FIRST_BATTLE_FACES = 4;   // the scripted battle: the player 3..6, the opponent 1..4
+constexpr int FIRST_BATTLE_FACES = 4;  // the scripted battle: the player 3..6, the opponent 1..4
 constexpr int FIRST_BATTLE_PLAYER_LOW = 3;
 constexpr double PER_MILLE_GOLD_STEPS = 15;  // gold factor (20 - floor(r x 15)) / 10
 constexpr double GOLD_FACTOR_TOP = 20;
@@ -37,9 +37,9 @@ CaptainStep captainStep(double step) {
 }  // namespace
 
 std::string_view phaseName(Phase p) {
-  static constexpr std::string_view NAMES[] = {"Opening",      "PlayerTurn", "Aiming",       "PlayerRolling",
+  static constexpr std::string_view NAMES[] = {"Opening",       "PlayerTurn", "Aiming",       "PlayerRolling",
                                                "PlayerAttacks", "EnemyTurn",  "EnemyRolling", "EnemyAttacks",
-                                               "Ending",       "AwaitingXp", "ShowingXp",    "Won",
+                                               "Ending",        "AwaitingXp", "ShowingXp",    "Won",
                                                "Lost"};
   return NAMES[static_cast<std::size_t>(p)];
 }
@@ -59,7 +59,7 @@ Outcomes BattleEngine::init(const BattleSetup& setup) {
   weakVikings.clear();
   const bool playerStart = setup.playerStart || firstBattle;
 
-  mode_ = !setup.raidCards.empty() ? BattleMode::Raid : opponent ? BattleMode::Captain : BattleMode::Tile;
+  mode_ = setup.raidCards ? BattleMode::Raid : opponent ? BattleMode::Captain : BattleMode::Tile;
   if (mode_ == BattleMode::Captain) {
     const CaptainStep c = captainStep(setup.difficulty);
     difficulty = c.difficulty;
@@ -85,7 +85,8 @@ Outcomes BattleEngine::init(const BattleSetup& setup) {
   if (firstBattle) {
     cardsEnemy.clear();
   } else if (isTutorial) {
-    const std::size_t keep = cardsEnemy.size() > TUTORIAL_RESERVE_DROP ? cardsEnemy.size() - TUTORIAL_RESERVE_DROP : 0;
+    const std::size_t keep =
+        cardsEnemy.size() > TUTORIAL_RESERVE_DROP ? cardsEnemy.size() - TUTORIAL_RESERVE_DROP : 0;
     cardsEnemy.resize(keep);
   }
   sortReserve();
@@ -122,8 +123,9 @@ void BattleEngine::makeEnemies(const BattleSetup& setup) {
   }
   // A raided player with fewer cards than a battle needs (none at all, or a short deck) is filled
   // up with new tier-1 vikings, so that every battle fields ten.
-  for (const auto& c : setup.raidCards) {
-    if (c && cardsEnemy.size() < static_cast<std::size_t>(GAMERULES::CARDS_BATTLE_MAX)) cardsEnemy.push_back(c);
+  for (const auto& c : *setup.raidCards) {
+    if (c && cardsEnemy.size() < static_cast<std::size_t>(GAMERULES::CARDS_BATTLE_MAX))
+      cardsEnemy.push_back(c);
   }
   while (cardsEnemy.size() < static_cast<std::size_t>(GAMERULES::CARDS_BATTLE_MAX)) {
     cardsEnemy.push_back(GAMERULES::getUnit(GAMERULES::getRandomMob(), 1, true));
@@ -168,20 +170,29 @@ void BattleEngine::lineUp() {
 }
 
 void BattleEngine::sortReserve() {
-  std::stable_sort(cardsPlayer.begin(), cardsPlayer.end(), [](const auto& a, const auto& b) {
-    if (a->unitType != b->unitType) return a->unitType < b->unitType;
-    if (a->tier != b->tier) return a->tier > b->tier;
-    const std::string xa = numberText(a->xp), xb = numberText(b->xp);
-    if (xa != xb) return xa < xb;  // compared as text, as the reserve always has been
-    return a->profession < b->profession;
+  struct Keyed {
+    std::string xp;  // compared as text, as the reserve always has been
+    std::shared_ptr<UnitCard> card;
+  };
+  std::vector<Keyed> keyed;
+  for (auto& c : cardsPlayer) keyed.push_back({numberText(c->xp), c});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    const UnitCard& a = *x.card;
+    const UnitCard& b = *y.card;
+    if (a.unitType != b.unitType) return a.unitType < b.unitType;
+    if (a.tier != b.tier) return a.tier > b.tier;
+    if (x.xp != y.xp) return x.xp < y.xp;
+    return a.profession < b.profession;
   });
+  for (std::size_t i = 0; i < keyed.size(); ++i) cardsPlayer[i] = std::move(keyed[i].card);
 }
 
 void BattleEngine::rollReward() {
   reward = Reward();
   const double b = GAMERULES::getBattleReward(cardsUsedEnemy);
   reward.XP = roundHalfUp(b * player->getXpRate());
-  const double g = (GOLD_FACTOR_TOP - GAMERULES::pick(static_cast<int>(PER_MILLE_GOLD_STEPS))) / GOLD_FACTOR_DIVISOR;
+  const double g =
+      (GOLD_FACTOR_TOP - GAMERULES::pick(static_cast<int>(PER_MILLE_GOLD_STEPS))) / GOLD_FACTOR_DIVISOR;
   reward.GOLD = roundHalfUp(b * player->getGoldRate() * g * GAMERULES::UNIT_GOLD_DECREASE);
   if (isTutorial) return;
   if (player->unlockedAvatars.size() < GAMERULES::ICONS_AVATARS.size() &&
@@ -237,12 +248,18 @@ void BattleEngine::schedule(double delay, BattleAction a, Side s, int column, bo
 
 Phase BattleEngine::phase() const {
   switch (stage_) {
-    case Stage::Ending: return Phase::Ending;
-    case Stage::AwaitingXp: return Phase::AwaitingXp;
-    case Stage::ShowingXp: return Phase::ShowingXp;
-    case Stage::Won: return Phase::Won;
-    case Stage::Lost: return Phase::Lost;
-    case Stage::Fighting: break;
+    case Stage::Ending:
+      return Phase::Ending;
+    case Stage::AwaitingXp:
+      return Phase::AwaitingXp;
+    case Stage::ShowingXp:
+      return Phase::ShowingXp;
+    case Stage::Won:
+      return Phase::Won;
+    case Stage::Lost:
+      return Phase::Lost;
+    case Stage::Fighting:
+      break;
   }
   if (handOvers_ == 0) return Phase::Opening;
   if (isSwapping || isBoosting) return Phase::Aiming;
@@ -325,7 +342,8 @@ Reply BattleEngine::setAutoRoll(bool on) {
   Reply r;
   if (on == autoRoll || (firstBattle && on)) return r;
   autoRoll = on;
-  if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled) roll();
+  if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled)
+    roll();
   r.accepted = true;
   r.outcomes = take();
   return r;
@@ -430,9 +448,13 @@ void BattleEngine::emit(OutcomeKind kind, Side s, int column, double amount, std
   out_.push_back(std::move(o));
 }
 
-void BattleEngine::sound(std::string_view name) { emit(OutcomeKind::Sound, Side::Player, -1, 0, std::string(name)); }
+void BattleEngine::sound(std::string_view name) {
+  emit(OutcomeKind::Sound, Side::Player, -1, 0, std::string(name));
+}
 
-void BattleEngine::event(std::string_view name) { emit(OutcomeKind::Event, Side::Player, -1, 0, std::string(name)); }
+void BattleEngine::event(std::string_view name) {
+  emit(OutcomeKind::Event, Side::Player, -1, 0, std::string(name));
+}
 
 void BattleEngine::label(Side s, int column, std::string_view kind, double amount) {
   emit(OutcomeKind::Label, s, column, amount, std::string(kind));

@@ -8,6 +8,7 @@
 // a screen plays it or not.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,15 @@ struct BattleSetup {
   double tier = 1;                           // enemy card tier and chest tier
   double difficulty = 1;                     // 1..3; a captain's ladder step 0..4
   double boardID = 1;
-  double setupID = 0;                        // enemy tribe line-up
-  double numObjectives = 0;                  // objectives that raise enemy levels
+  double setupID = 0;        // enemy tribe line-up
+  double numObjectives = 0;  // objectives that raise enemy levels
   bool playerStart = false;
-  std::shared_ptr<Player> opponent;          // captain or raided player; none on a tile
-  std::vector<std::shared_ptr<UnitCard>> raidCards;  // a raid: the raided player's ten cards
+  std::shared_ptr<Player> opponent;  // captain or raided player; none on a tile
+  // A raid: the raided player's ten cards (missing or empty entries are filled up).
+  std::optional<std::vector<std::shared_ptr<UnitCard>>> raidCards;
   bool isTutorial = false;
   bool firstBattle = false;
-  bool autoWin = false;                      // the developer switch: won once shown
+  bool autoWin = false;  // the developer switch: won once shown
 };
 
 // One attack of the running turn.
@@ -67,11 +69,11 @@ class BattleEngine {
   bool over() const { return stage_ == Stage::Won || stage_ == Stage::Lost; }
 
   // The player's commands.
-  Reply throwDie();                       // a tap on the player's tray
-  Reply usePower();                       // a press on the player's power meter
-  Reply setAutoRoll(bool on);             // the auto-roll toggle
-  Reply chooseStrategy(std::size_t view); // a tap on a strategy view
-  Reply pick(Row row, std::size_t index); // a tap on a card view: a column, or a drawer entry
+  Reply throwDie();                        // a tap on the player's tray
+  Reply usePower();                        // a press on the player's power meter
+  Reply setAutoRoll(bool on);              // the auto-roll toggle
+  Reply chooseStrategy(std::size_t view);  // a tap on a strategy view
+  Reply pick(Row row, std::size_t index);  // a tap on a card view: a column, or a drawer entry
   // The tutorial's throw, and the path every throw takes: refused while rolling or thrown.
   Reply playerRoll(int result = -1);
   // The dice tray has shown its face ("ROLLED").
@@ -82,9 +84,15 @@ class BattleEngine {
   Reply arrive();
 
   // The cards of one side, for views and checks.
-  std::vector<std::shared_ptr<UnitCard>>& columns(Side s) { return s == Side::Player ? activeCardsPlayer : activeCardsEnemy; }
-  std::vector<std::shared_ptr<UnitCard>>& reserve(Side s) { return s == Side::Player ? cardsPlayer : cardsEnemy; }
-  std::vector<std::shared_ptr<UnitCard>>& fallen(Side s) { return s == Side::Player ? fallenPlayer : fallenEnemy; }
+  std::vector<std::shared_ptr<UnitCard>>& columns(Side s) {
+    return s == Side::Player ? activeCardsPlayer : activeCardsEnemy;
+  }
+  std::vector<std::shared_ptr<UnitCard>>& reserve(Side s) {
+    return s == Side::Player ? cardsPlayer : cardsEnemy;
+  }
+  std::vector<std::shared_ptr<UnitCard>>& fallen(Side s) {
+    return s == Side::Player ? fallenPlayer : fallenEnemy;
+  }
   std::uint32_t power(Side s) const { return s == Side::Player ? powerValue : powerValueOpponent; }
   Player* owner(Side s) const { return s == Side::Player ? player.get() : opponent.get(); }
   // Whether a strategy view takes taps now.
@@ -103,10 +111,10 @@ class BattleEngine {
   std::uint32_t opponentStrategyCards = 0;
   std::vector<std::shared_ptr<UnitCard>> activeCardsPlayer, activeCardsEnemy;
   std::vector<std::shared_ptr<UnitCard>> cardsUsedEnemy;
-  std::vector<std::shared_ptr<UnitCard>> cardsEnemy;       // the opponent's reserve
+  std::vector<std::shared_ptr<UnitCard>> cardsEnemy;  // the opponent's reserve
   std::vector<std::shared_ptr<UnitCard>> fallenPlayer, fallenEnemy;
   std::vector<std::shared_ptr<StrategyCard>> strategyCards;
-  std::vector<bool> strategyTappable;                      // tap state of each strategy view
+  std::vector<bool> strategyTappable;  // tap state of each strategy view
   bool battleLocked = false;
   double difficulty = 1, tier = 1, boardID = 1;
   bool playerTurn = false;
@@ -119,8 +127,8 @@ class BattleEngine {
   int selectedStrategyCard = -1;  // strategy view being played, -1 for none
   std::string selectedStrategyType = "NONE";
   bool isSwapping = false, isBoosting = false;
-  int swapTargetCard = -1;        // column of a swap's first pick, -1 for none
-  bool swapSliding = false;       // a swap's slides run; card taps wait for them
+  int swapTargetCard = -1;   // column of a swap's first pick, -1 for none
+  bool swapSliding = false;  // a swap's slides run; card taps wait for them
   bool strategyUsed = false;
   bool vikingDead = false;
   std::uint32_t numTurns = 0;
@@ -155,6 +163,7 @@ class BattleEngine {
   void sixOfProfession(const BattleMove& move, Side s, double& multiple, bool& berserkerHit, double& delay);
   void kill(const BattleMove& move, Side s, bool lastMove, double& delay);
   void endOfAttacks();
+  void finish(bool playerWon);
   void updateActiveCards();
   std::vector<BattleMove> getMoves(Side s, bool mark);
   bool hasActiveCard(Side s) const;
@@ -194,8 +203,8 @@ class BattleEngine {
   void redrawRow(Side s);
   void redrawDrawer();
   void chargePower(Side s, double points);
-  void emit(OutcomeKind kind, Side s = Side::Player, int column = -1, double amount = 0, std::string text = {},
-            int other = -1);
+  void emit(OutcomeKind kind, Side s = Side::Player, int column = -1, double amount = 0,
+            std::string text = {}, int other = -1);
   void sound(std::string_view name);
   void event(std::string_view name);
   void label(Side s, int column, std::string_view kind, double amount = 0);
@@ -207,9 +216,9 @@ class BattleEngine {
   BattleMode mode_ = BattleMode::Tile;
   Stage stage_ = Stage::Fighting;
   bool aimExceptStrategies_ = false;
-  bool attacking_ = false;   // the die has landed and the side's attacks run
+  bool attacking_ = false;  // the die has landed and the side's attacks run
   std::uint32_t handOvers_ = 0;
-  int swapOther_ = -1;       // the second column of a running column swap
+  int swapOther_ = -1;  // the second column of a running column swap
   std::vector<int> xpEntries_;
   std::vector<bool> xpLevel_;
   std::size_t xpNext_ = 0;

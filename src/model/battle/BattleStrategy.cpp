@@ -141,8 +141,8 @@ Reply BattleEngine::pick(Row row, std::size_t index) {
   if (index >= static_cast<std::size_t>(COLUMNS)) return {};
   const Side side = row == Row::Player ? Side::Player : Side::Enemy;
   const Aim aim = aimOf(selectedStrategyType);
-  const bool taps = (isSwapping && side == Side::Player) ||
-                    (isBoosting && (aim == Aim::EnemyRow) == (side == Side::Enemy));
+  const bool taps =
+      (isSwapping && side == Side::Player) || (isBoosting && (aim == Aim::EnemyRow) == (side == Side::Enemy));
   if (!taps) return {};
   return pickColumn(side, index);
 }
@@ -191,8 +191,9 @@ Reply BattleEngine::pickReserve(std::size_t index) {
   }
   const auto& first = activeCardsPlayer[static_cast<std::size_t>(swapTargetCard)];
   const bool leads = first->profession == kind::CHIEFTAIN && first->currentHP > 0 &&
-                     std::any_of(activeCardsPlayer.begin(), activeCardsPlayer.end(),
-                                 [&first](const auto& c) { return c && c != first && c->chieftainID == first->GUID; });
+                     std::any_of(activeCardsPlayer.begin(), activeCardsPlayer.end(), [&first](const auto& c) {
+                       return c && c != first && c->chieftainID == first->GUID;
+                     });
   if (leads) {
     event(battle::CHIEFTAIN_SWAP);
     r.outcomes = take();
@@ -236,8 +237,9 @@ void BattleEngine::exchange(int first, bool fromReserve, std::size_t target) {
   useUp();
   sound(battle::SOUND_CARD);
 
-  const double duration = fromReserve ? SWAP_RESERVE_BASE + SWAP_STEP * first
-                                      : SWAP_COLUMNS_BASE + SWAP_STEP * std::abs(first - static_cast<int>(target));
+  const double duration = fromReserve
+                              ? SWAP_RESERVE_BASE + SWAP_STEP * first
+                              : SWAP_COLUMNS_BASE + SWAP_STEP * std::abs(first - static_cast<int>(target));
   swapOther_ = fromReserve ? -1 : static_cast<int>(target);
   emit(OutcomeKind::SwapSlide, Side::Player, first, duration, {}, swapOther_);
   emit(OutcomeKind::Drawer, Side::Player, -1, 0, std::string(battle::DRAWER_CLOSE));

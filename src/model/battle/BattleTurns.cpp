@@ -26,10 +26,18 @@ bool live(const std::shared_ptr<UnitCard>& c) { return c && c->alive; }
 void BattleEngine::run(const BattleTimer& t) {
   const Side s = static_cast<Side>(t.side);
   switch (t.action) {
-    case BattleAction::HandOver: nextTurn(); break;
-    case BattleAction::OpenPlayerTurn: openPlayerTurn(); break;
-    case BattleAction::NextAttack: nextUnitAttack(); break;
-    case BattleAction::EnemyTurnAgain: initEnemyTurn(true); break;
+    case BattleAction::HandOver:
+      nextTurn();
+      break;
+    case BattleAction::OpenPlayerTurn:
+      openPlayerTurn();
+      break;
+    case BattleAction::NextAttack:
+      nextUnitAttack();
+      break;
+    case BattleAction::EnemyTurnAgain:
+      initEnemyTurn(true);
+      break;
     case BattleAction::MoveInShow:
       // The slot leaves the stack: the drawer loses the entry the reserve lost at the death.
       lockBattle();
@@ -41,8 +49,8 @@ void BattleEngine::run(const BattleTimer& t) {
       redraw(s, t.column);
       // After the last attack of a turn the move-in unlocks the controls, but only for a player
       // who holds the turn and has neither thrown nor started aiming a strategy card.
-      if (t.flag && stage_ == Stage::Fighting && playerTurn && !playerRolled && !playerRolling && !isSwapping &&
-          !isBoosting) {
+      if (t.flag && stage_ == Stage::Fighting && playerTurn && !playerRolled && !playerRolling &&
+          !isSwapping && !isBoosting) {
         unlockBattle();
       }
       break;
@@ -67,8 +75,12 @@ void BattleEngine::run(const BattleTimer& t) {
         event(battle::DEFEAT);
       }
       break;
-    case BattleAction::XpEntry: xpEntry(t.column, t.flag); break;
-    case BattleAction::EndReady: endReady(); break;
+    case BattleAction::XpEntry:
+      xpEntry(t.column, t.flag);
+      break;
+    case BattleAction::EndReady:
+      endReady();
+      break;
   }
 }
 
@@ -77,6 +89,11 @@ void BattleEngine::run(const BattleTimer& t) {
 void BattleEngine::nextTurn() {
   if (stage_ != Stage::Fighting) return;
   if ((playerTurn && playerRolling) || (!playerTurn && enemyRolling)) return;
+  // A side that brought no card at all has lost before a turn is played.
+  if (!anyLive(Side::Player) || !anyLive(Side::Enemy)) {
+    finish(anyLive(Side::Player));
+    return;
+  }
   ++handOvers_;
   attacking_ = false;
   playerTurn = !playerTurn;

@@ -8,6 +8,7 @@
 
 #include "engine/clips/MovieClip.h"
 #include "screens/Cards/CardTapRule.h"
+#include "screens/Cards/StripItem.h"
 
 namespace rf {
 
@@ -15,7 +16,7 @@ class BoosterCard;
 class IOSScrollArea;
 class Player;
 
-class BoosterGraphics : public MovieClip {
+class BoosterGraphics : public MovieClip, public StripItem {
  public:
   static constexpr double kPulseSeconds = 0.5;
   static constexpr double kPulseScale = 1.1;
@@ -28,7 +29,6 @@ class BoosterGraphics : public MovieClip {
   std::shared_ptr<BoosterCard> card;
   const std::string TYPE = "BOOSTER";
   const Player* player = nullptr;
-  double listID = 0;
   bool isSelected = false;
 
   MovieClip& blankBg;
@@ -41,7 +41,7 @@ class BoosterGraphics : public MovieClip {
   DisplayObject& boosterGlow;
 
   void setEventItem() {}
-  void initListItem(IOSScrollArea* scrollArea);
+  void initListItem(IOSScrollArea* scrollArea) override;
   void init(std::shared_ptr<BoosterCard> booster, const Player* player);
   void setSelected(bool selected, bool selected2 = false);
   void animateSelected();

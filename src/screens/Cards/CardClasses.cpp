@@ -4,12 +4,16 @@
 #include "screens/Cards/BoosterGraphics.h"
 #include "screens/Cards/CardGlow.h"
 #include "screens/Cards/CardGraphics.h"
+#include "screens/Cards/CardList.h"
+#include "screens/Cards/CardListCollection.h"
+#include "screens/Cards/CardListPopup.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "screens/Cards/EnragedItem.h"
 #include "screens/Cards/FactionItem.h"
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
 
@@ -23,6 +27,13 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<EnragedItem>("EnragedItem");
   l.registerClass<FactionItem>("FactionItem");
   l.registerClass<CardGlow>("CardGlow");
+  l.registerClass<CardListCollection>("CardListCollection");
+  l.registerClass<CardList>("CardList");
+  l.registerClass<CardListMedium>("CardListMedium");
+  l.registerClass<CardListEvent>("CardListEvent");
+  l.registerClass<CardListLong>("CardListLong");
+  l.registerClass<CardListPopup>("CardListPopup");
+  l.registerClass<RewardBox>("RewardBox");
 }
 
 }  // namespace rf

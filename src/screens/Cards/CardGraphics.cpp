@@ -333,6 +333,8 @@ void CardGraphics::initAlbum(std::shared_ptr<UnitCard> unit, bool discovered) {
                                 static_cast<DisplayObject*>(&hpMeter)}) {
     hidden->setVisible(false);
   }
+  // The design's sword beside the attack number goes with it.
+  if (auto* icon = unitItems.getChildByName("attackIcon")) icon->setVisible(false);
   cardFrame.gotoAndStop(toS32(unit->tier));
   if (bg.hasLabel(unit->unitType)) {
     bg.gotoAndStop(unit->unitType);

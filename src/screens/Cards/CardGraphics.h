@@ -18,6 +18,7 @@
 #include "engine/clips/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "screens/Cards/CardTapRule.h"
+#include "screens/Cards/StripItem.h"
 
 namespace rf {
 
@@ -36,7 +37,7 @@ class UnitCard;
 class UnitGraphics;
 class XpMeter;
 
-class CardGraphics : public MovieClip {
+class CardGraphics : public MovieClip, public StripItem {
  public:
   static constexpr double kZoomScale = 1.125;
   static constexpr double kZoomSeconds = 0.5;
@@ -70,7 +71,6 @@ class CardGraphics : public MovieClip {
   bool isBattle = false;
   bool isEnemy = false;
   std::shared_ptr<UnitCard> unitCard;
-  double listID = 0;
   bool isSelected = false;
   bool isBoosted = false;
   bool swappable = false;
@@ -109,7 +109,7 @@ class CardGraphics : public MovieClip {
   void initPosition();
   void enableArmory() { armory_ = true; }
   void updateArmory(const Player*) {}
-  void initListItem(IOSScrollArea* scrollArea);
+  void initListItem(IOSScrollArea* scrollArea) override;
   void initMouse();
   void initSelectable();
   void init(std::shared_ptr<Card> card, const Player* player = nullptr, bool isBattle = false, bool isEnemy = false);

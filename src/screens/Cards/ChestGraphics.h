@@ -6,25 +6,25 @@
 
 #include "engine/clips/MovieClip.h"
 #include "screens/Cards/CardTapRule.h"
+#include "screens/Cards/StripItem.h"
 
 namespace rf {
 
 class ChestCard;
 class IOSScrollArea;
 
-class ChestGraphics : public MovieClip {
+class ChestGraphics : public MovieClip, public StripItem {
  public:
   ChestGraphics();
   ~ChestGraphics() override;
 
   std::shared_ptr<ChestCard> card;
   const std::string TYPE = "CHEST";
-  double listID = 0;
 
   MovieClip& bg;
 
   void init(std::shared_ptr<ChestCard> chest);
-  void initListItem(IOSScrollArea* scrollArea);
+  void initListItem(IOSScrollArea* scrollArea) override;
 
   const CardTapRule& tapRule() const { return tap_; }
 

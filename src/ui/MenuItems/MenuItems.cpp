@@ -9,10 +9,7 @@
 #include "model/PlayerLevel.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/AvatarIcon.h"
-#if __has_include("ui/MenuItems/ProgressMasking.h")
 #include "ui/MenuItems/ProgressMasking.h"
-#define RF_HAVE_MASKING 1
-#endif
 
 namespace rf::menu {
 namespace {
@@ -38,11 +35,7 @@ std::string CounterItem::value() {
 AP::AP() { child("colorFill").setMask(childPtr("masking")); }
 
 void AP::init(double seconds) {
-#ifdef RF_HAVE_MASKING
   child<ProgressMasking>("masking").setProgress(seconds, GAMERULES::AP_MINUTES * 60, "small");
-#else
-  (void)seconds;
-#endif
 }
 
 Tutorial::Tutorial() { show(); }

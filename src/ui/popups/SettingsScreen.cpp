@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "model/Settings.h"
-#if __has_include("ui/Buttons/CheckBox.h")
 #include "ui/Buttons/CheckBox.h"
-#define RF_HAVE_CHECKBOX 1
-#endif
 #include "ui/lang/LangTool.h"
 #include "ui/popups/PopupKit.h"
 
-#ifdef RF_HAVE_CHECKBOX
 namespace rf {
 namespace {
 
@@ -96,11 +92,3 @@ void SettingsScreen::enableBox(std::string_view target) {
 }
 
 }  // namespace rf
-#else
-namespace rf {
-// Until the widget kit's tick boxes exist the screen shows its design only.
-SettingsScreen::SettingsScreen() {}
-void SettingsScreen::init(std::shared_ptr<Settings> bound) { settings = std::move(bound); }
-void SettingsScreen::toggled(std::string_view) {}
-}  // namespace rf
-#endif

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BattleArena.h"
 
 namespace rf {
@@ -86,7 +88,10 @@ TEST_F(Attacks, DiceMultiplesAndTheBerserkerSix) {
   };
   // Without armour: 40 x the multiple; a berserker's six is 40 x (1.15 + 1.25) = 96, its HP
   // lower by the profession but its attack not. A berserker's attack is 40 too.
-  const Case cases[] = {{1, "Z_DEFAULT", 8}, {3, "Z_DEFAULT", 24}, {6, "Z_DEFAULT", 46}, {6, "BERSERKER", 96},
+  const Case cases[] = {{1, "Z_DEFAULT", 8},
+                        {3, "Z_DEFAULT", 24},
+                        {6, "Z_DEFAULT", 46},
+                        {6, "BERSERKER", 96},
                         {5, "BERSERKER", 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.face) + c.profession);
@@ -99,7 +104,8 @@ TEST_F(Attacks, DiceMultiplesAndTheBerserkerSix) {
     const Outcome* hit = last(OutcomeKind::Label);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->amount, c.damage);
-    EXPECT_EQ(hit->text, c.profession == "BERSERKER" && c.face == 6 ? battle::LABEL_DAMAGE_BERSERKER : battle::LABEL_DAMAGE);
+    EXPECT_EQ(hit->text, c.profession == "BERSERKER" && c.face == 6 ? battle::LABEL_DAMAGE_BERSERKER
+                                                                    : battle::LABEL_DAMAGE);
   }
 }
 
@@ -204,6 +210,63 @@ TEST_F(Attacks, ATutorialOpponentKeepsThreeReserves) {
   EXPECT_EQ(e.cardsUsedEnemy.size(), 10u);
   EXPECT_FALSE(e.reward.UNLOCKABLE);
   EXPECT_TRUE(e.reward.CARDS.empty());
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+class Sixes : public test::Arena {
+ protected:
+  std::shared_ptr<UnitCard> a, b, foe;
+  // The player's column 0 holds the profession, column 1 a wounded plain viking.
+  void lay(const std::string& profession) {
+    begin();
+    clearRows();
+    a = put(Side::Player, 0, "UNIT1", 1, profession);
+    b = put(Side::Player, 1);
+    b->maxHP = 100;
+    b->currentHP = 50;
+    foe = put(Side::Enemy, 0);
+    foe->maxHP = foe->currentHP = 1000;
+    put(Side::Enemy, 1)->maxHP = 1000;
+    e.columns(Side::Enemy)[1]->currentHP = 1000;
+    settle();
+    ASSERT_TRUE(keep(e.playerRoll(6)));
+    ASSERT_TRUE(keep(e.landed(Side::Player)));
+    first = e.step();
+    keep(first.outcomes);
+  }
+  Step first;
+};
+
+TEST_F(Sixes, AShamanHealsAWoundedRowMateByTheHealedCardsShare) {
+  lay("SHAMAN");
+  EXPECT_EQ(b->currentHP, 58);  // round(100 x 0.075)
+  EXPECT_EQ(last(OutcomeKind::Label, battle::LABEL_HEAL)->amount, 8);
+  EXPECT_DOUBLE_EQ(first.delay, 0.6);
+}
+
+TEST_F(Sixes, ARoguesSixInThePlayersTurnTakesAShareOfTheGold) {
+  lay("ROGUE");
+  EXPECT_DOUBLE_EQ(e.rogueBonus, 0.1);
+  EXPECT_EQ(last(OutcomeKind::Label, battle::LABEL_ROGUE)->amount, std::ceil(0.1 * e.reward.GOLD));
+  EXPECT_DOUBLE_EQ(first.delay, 0.6);
+}
+
+TEST_F(Sixes, AChieftainLeadsTheRowUntilItFalls) {
+  lay("CHIEFTAIN");
+  EXPECT_EQ(b->chieftainID, a->GUID);
+  EXPECT_EQ(b->getAttack(e.player.get()), 42u);  // 40 x (1 + 0.055)
+  EXPECT_EQ(count(OutcomeKind::Label, battle::LABEL_CHIEFTAIN), 1);
+  // The opponent's turn: its column 0 kills the chieftain, which frees the led card.
+  a->currentHP = 1;
+  settle();
+  EXPECT_FALSE(a->alive);
+  EXPECT_EQ(b->chieftainID, "");
+  EXPECT_EQ(b->chieftainLevel, 0);
 }
 
 }  // namespace

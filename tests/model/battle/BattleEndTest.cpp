@@ -55,8 +55,10 @@ TEST_F(Ending, TheXpDisplayTimesTheVictory) {
     bool any;
     double seconds;
   };
-  const Case cases[] = {{false, false, false, 0.75}, {true, false, true, 0.25 + 1.5},
-                        {false, true, true, 0.25 + 0.75}, {false, false, true, 0.25 + 0.75}};
+  const Case cases[] = {{false, false, false, 0.75},
+                        {true, false, true, 0.25 + 1.5},
+                        {false, true, true, 0.25 + 0.75},
+                        {false, false, true, 0.25 + 0.75}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     log.clear();
@@ -142,8 +144,9 @@ TEST_F(Ending, TheRewardRollAtSetUp) {
     BattleSetup s;
     s.player = test::makePlayer(random);
     s.selectedCardIDs = test::tenOf(*s.player);
-    s.player->unlockedAvatars.assign(GAMERULES::ICONS_AVATARS.begin(),
-                                     GAMERULES::ICONS_AVATARS.begin() + static_cast<std::ptrdiff_t>(c.avatars));
+    s.player->unlockedAvatars.assign(
+        GAMERULES::ICONS_AVATARS.begin(),
+        GAMERULES::ICONS_AVATARS.begin() + static_cast<std::ptrdiff_t>(c.avatars));
     s.isTutorial = c.tutorial;
     e.init(s);
     EXPECT_EQ(e.reward.UNLOCKABLE, c.unlock);
@@ -152,22 +155,52 @@ TEST_F(Ending, TheRewardRollAtSetUp) {
   }
 }
 
+TEST_F(Ending, APlayerWhoBringsNoCardLosesAtOnce) {
+  BattleSetup s;
+  s.player = test::makePlayer(random, 0);
+  s.selectedCardIDs = {"NOT-A-CARD"};
+  begin(true, s);
+  EXPECT_TRUE(e.cardsUsedPlayer.empty());
+  settle();
+  EXPECT_EQ(e.phase(), Phase::Lost);
+  EXPECT_EQ(count(OutcomeKind::Throw), 0);
+}
+
+TEST_F(Ending, TheDevelopersAutoWinEndsTheBattleOnceShown) {
+  BattleSetup s;
+  s.autoWin = true;
+  begin(true, s);
+  EXPECT_LT(e.delay(), 0) << "no turn is scheduled";
+  EXPECT_FALSE(keep(e.throwDie()));
+  ASSERT_TRUE(keep(e.arrive()));
+  EXPECT_EQ(e.phase(), Phase::Won);
+  EXPECT_EQ(count(OutcomeKind::Event, battle::VICTORY), 1);
+  EXPECT_EQ(count(OutcomeKind::Event, battle::VICTORY_XP), 0);
+  EXPECT_FALSE(keep(e.arrive()));
+}
+
 TEST_F(Ending, ARaidsChestIsMadeForTheBoard) {
   script({0.0});
   BattleSetup s;
   s.player = test::makePlayer(random);
   s.selectedCardIDs = test::tenOf(*s.player);
   s.opponent = test::makePlayer(random, 0);
-  s.raidCards = BattleFlow::raidOpponentCards(*s.opponent);
+  s.raidCards.emplace();  // a raided player without cards: ten new vikings
   s.tier = 0;
   s.boardID = 2;
   e.init(s);
   EXPECT_EQ(e.mode(), BattleMode::Raid);
   EXPECT_EQ(e.opponentStrategyCards, 3u);
+  ASSERT_EQ(e.cardsUsedEnemy.size(), 10u);
+  for (const auto& c : e.cardsUsedEnemy) {
+    EXPECT_EQ(c->tier, 1);
+    EXPECT_FALSE(c->unitName.empty());
+  }
   ASSERT_EQ(e.reward.CARDS.size(), 1u);
   auto chest = std::dynamic_pointer_cast<ChestCard>(e.reward.CARDS[0]);
   ASSERT_TRUE(chest && chest->reward);
-  EXPECT_GT(chest->reward->GOLD + static_cast<double>(chest->reward->CARDS.size()), 0) << "a chest with contents";
+  EXPECT_GT(chest->reward->GOLD + static_cast<double>(chest->reward->CARDS.size()), 0)
+      << "a chest with contents";
 }
 
 }  // namespace

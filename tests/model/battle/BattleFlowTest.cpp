@@ -59,7 +59,10 @@ TEST_F(Flow, GoldAndXpAsAVictoryOrADefeatCompletesThem) {
     bool victory;
     double after;
   };
-  const Case cases[] = {{100, 0.25, true, 125}, {100, 0, true, 100}, {100, 0.25, false, 25}, {100, 0, false, 0},
+  const Case cases[] = {{100, 0.25, true, 125},
+                        {100, 0, true, 100},
+                        {100, 0.25, false, 25},
+                        {100, 0, false, 0},
                         {33, 0.5, true, 50}};
   for (const auto& c : cases) {
     Reward r(c.gold);

@@ -2,9 +2,10 @@
 // Battles for tests: players with varied vikings and strategy cards, set-ups of every mode, a
 // driver that plays a battle to its end headless, and a print of the whole battle state that
 // shows whether a command changed anything.
+#include <charconv>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Random.h"
@@ -20,12 +21,13 @@
 
 namespace rf::test {
 
-inline const std::vector<std::string> STRATEGY_KINDS = {"SWAP", "HEAL", "ENRAGE3", "STUN2",
+inline const std::vector<std::string> STRATEGY_KINDS = {"SWAP",     "HEAL",     "ENRAGE3",   "STUN2",
                                                         "HEAL_ALL", "STUN_ALL", "ENRAGE_ALL"};
 
 // A viking of a tribe, tier, level and profession, with equipment and perhaps a booster.
 inline std::shared_ptr<UnitCard> makeViking(RandomSource& r, int tier = 0) {
-  auto u = GAMERULES::getUnit(GAMERULES::MOB_TYPES[static_cast<std::size_t>(r.pick(3))], tier ? tier : r.pick(3) + 1);
+  auto u = GAMERULES::getUnit(GAMERULES::MOB_TYPES[static_cast<std::size_t>(r.pick(3))],
+                              tier ? tier : r.pick(3) + 1);
   const int p = r.pick(6);
   u->profession = p < 4 ? GAMERULES::MOB_PROFESSION_TYPES[static_cast<std::size_t>(p)] : "Z_DEFAULT";
   u->gender = static_cast<std::uint32_t>(r.pick(2));
@@ -55,7 +57,8 @@ inline std::shared_ptr<Player> makePlayer(RandomSource& r, int cards = 12) {
     p->cardDeck.push_back(u->GUID);
   }
   for (int i = 0; i < 3; ++i) {
-    const auto& kind = STRATEGY_KINDS[static_cast<std::size_t>(r.pick(static_cast<int>(STRATEGY_KINDS.size())))];
+    const auto& kind =
+        STRATEGY_KINDS[static_cast<std::size_t>(r.pick(static_cast<int>(STRATEGY_KINDS.size())))];
     p->strategyCards.push_back(GAMERULES::getStratgeyCard(kind));
     if (kind.find("_ALL") != std::string::npos) p->consumableCards.push_back(kind);
   }
@@ -66,7 +69,8 @@ inline std::shared_ptr<Player> makePlayer(RandomSource& r, int cards = 12) {
 }
 
 inline std::vector<std::string> tenOf(const Player& p) {
-  std::vector<std::string> ids(p.cardDeck.begin(), p.cardDeck.begin() + std::min<std::size_t>(10, p.cardDeck.size()));
+  std::vector<std::string> ids(p.cardDeck.begin(),
+                               p.cardDeck.begin() + std::min<std::size_t>(10, p.cardDeck.size()));
   return ids;
 }
 
@@ -76,15 +80,25 @@ inline BattleSetup makeSetup(RandomSource& r, Kind kind) {
   BattleSetup s;
   s.player = makePlayer(r);
   s.selectedCardIDs = tenOf(*s.player);
+  // Now and then a short list, so that rows start with empty columns.
+  if (r.pick(10) == 0) s.selectedCardIDs.resize(static_cast<std::size_t>(r.pick(9) + 1));
   s.tier = r.pick(3) + 1;
   s.difficulty = r.pick(3) + 1;
   s.boardID = r.pick(3) + 1;
   s.setupID = r.pick(10);
   s.numObjectives = r.pick(3);
   switch (kind) {
-    case Kind::Tile: break;
-    case Kind::Tutorial: s.isTutorial = true; s.tier = 1; break;
-    case Kind::First: s.isTutorial = true; s.firstBattle = true; s.tier = 1; break;
+    case Kind::Tile:
+      break;
+    case Kind::Tutorial:
+      s.isTutorial = true;
+      s.tier = 1;
+      break;
+    case Kind::First:
+      s.isTutorial = true;
+      s.firstBattle = true;
+      s.tier = 1;
+      break;
     case Kind::Captain:
       s.difficulty = r.pick(5);
       s.boardID = -1;
@@ -107,11 +121,46 @@ inline BattleSetup makeSetup(RandomSource& r, Kind kind) {
 }
 
 // Every state the battle keeps, as text, so that two states compare as strings.
-// Cards are named by their place in the lists of cards brought, so that two runs compare even
-// though identifiers differ.
+// Text built quickly: the soak prints the whole state around every command.
+class StateText {
+ public:
+  StateText& operator<<(const std::string& v) {
+    s_ += v;
+    return *this;
+  }
+  StateText& operator<<(std::string_view v) {
+    s_ += v;
+    return *this;
+  }
+  StateText& operator<<(const char* v) {
+    s_ += v;
+    return *this;
+  }
+  StateText& operator<<(char v) {
+    s_ += v;
+    return *this;
+  }
+  StateText& operator<<(bool v) {
+    s_ += v ? '1' : '0';
+    return *this;
+  }
+  template <class N, class = std::enable_if_t<std::is_arithmetic_v<N>>>
+  StateText& operator<<(N v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s_.append(buf, r.ptr);
+    return *this;
+  }
+  std::string str() { return std::move(s_); }
+
+ private:
+  std::string s_;
+};
+
+// Every state the battle keeps, as text, so that two states compare as strings. Cards are named
+// by their place in the lists of cards brought, so that two runs compare though identifiers differ.
 inline std::string describe(BattleEngine& e) {
-  std::ostringstream o;
-  o.precision(17);
+  StateText o;
   auto name = [&e](const std::string& guid) -> std::string {
     if (guid.empty()) return "";
     for (std::size_t i = 0; i < e.cardsUsedPlayer.size(); ++i) {
@@ -128,9 +177,9 @@ inline std::string describe(BattleEngine& e) {
       return;
     }
     o << name(c->GUID) << ':' << c->alive << ',' << c->currentHP << '/' << c->maxHP << ",s" << c->stunned
-      << ",r" << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c" << name(c->chieftainID)
-      << c->chieftainLevel << ",x" << c->xp << c->levelUp << c->updateXP << ",k" << c->deadCount << '@' << c->deadTime
-      << '|';
+      << ",r" << c->enraged << ",d" << c->dodge << ",m" << c->hasMoved << c->hasMorale << ",c"
+      << name(c->chieftainID) << c->chieftainLevel << ",x" << c->xp << c->levelUp << c->updateXP << ",k"
+      << c->deadCount << '@' << c->deadTime << '|';
   };
   for (Side s : {Side::Player, Side::Enemy}) {
     o << "\ncol ";
@@ -140,21 +189,24 @@ inline std::string describe(BattleEngine& e) {
     o << "\nfal ";
     for (auto& c : e.fallen(s)) card(c);
   }
-  o << "\nphase " << phaseName(e.phase()) << " turn " << e.playerTurn << " lock " << e.battleLocked << " pend "
-    << e.lockPending << e.powerPending << " roll " << e.playerRolling << e.enemyRolling << e.playerRolled << " res "
-    << e.playerResult << e.enemyResult << " pow " << e.powerValue << '/' << e.powerValueOpponent << " auto "
-    << e.autoRoll << " aim " << e.selectedStrategyCard << e.selectedStrategyType << e.isSwapping << e.isBoosting
-    << e.swapTargetCard << e.swapSliding << " used " << e.strategyUsed << " heals " << e.opponentStrategyCards
-    << " turns " << e.numTurns << " moved " << e.numMoved << '/' << e.unitMoves.size() << " rogue " << e.rogueBonus
-    << " loot " << e.lootedCards.size() << " dead " << e.deadVikings.size() << e.weakVikings.size() << e.vikingDead;
+  o << "\nphase " << phaseName(e.phase()) << " turn " << e.playerTurn << " lock " << e.battleLocked
+    << " pend " << e.lockPending << e.powerPending << " roll " << e.playerRolling << e.enemyRolling
+    << e.playerRolled << " res " << e.playerResult << e.enemyResult << " pow " << e.powerValue << '/'
+    << e.powerValueOpponent << " auto " << e.autoRoll << " aim " << e.selectedStrategyCard
+    << e.selectedStrategyType << e.isSwapping << e.isBoosting << e.swapTargetCard << e.swapSliding << " used "
+    << e.strategyUsed << " heals " << e.opponentStrategyCards << " turns " << e.numTurns << " moved "
+    << e.numMoved << '/' << e.unitMoves.size() << " rogue " << e.rogueBonus << " loot "
+    << e.lootedCards.size() << " dead " << e.deadVikings.size() << e.weakVikings.size() << e.vikingDead;
   o << "\nstrat ";
   for (std::size_t i = 0; i < e.strategyCards.size(); ++i) {
-    o << e.strategyCards[i]->strategyType << e.strategyCards[i]->used << e.strategyTappable[i] << ' ';
+    o << e.strategyCards[i]->strategyType << e.strategyCards[i]->used
+      << static_cast<bool>(e.strategyTappable[i]) << ' ';
   }
   o << "\nowned ";
   for (auto& k : e.player->consumableCards) o << k << ' ';
   for (auto& s : e.player->strategyCards) o << s->strategyType << ' ';
-  o << "\nreward " << e.reward.GOLD << ' ' << e.reward.XP << ' ' << e.reward.UNLOCKABLE << ' ' << e.reward.CARDS.size();
+  o << "\nreward " << e.reward.GOLD << ' ' << e.reward.XP << ' ' << e.reward.UNLOCKABLE << ' '
+    << e.reward.CARDS.size();
   o << "\nclock " << e.now() << " timers " << e.timeline().size() << " next " << e.delay();
   for (const auto& t : e.timeline().timers()) o << ' ' << static_cast<int>(t.action) << '@' << t.at;
   return o.str();
@@ -188,7 +240,9 @@ inline bool unblock(BattleEngine& e, Outcomes* log = nullptr) {
     return keep(e.updateXP());
   }
   if (e.phase() == Phase::Aiming) {
-    if (e.selectedStrategyCard >= 0 && keep(e.chooseStrategy(static_cast<std::size_t>(e.selectedStrategyCard)))) return true;
+    if (e.selectedStrategyCard >= 0 &&
+        keep(e.chooseStrategy(static_cast<std::size_t>(e.selectedStrategyCard))))
+      return true;
   }
   return keep(e.throwDie());
 }

@@ -12,7 +12,8 @@ using test::Kind;
 
 std::string key(const Outcome& o) {
   return std::to_string(static_cast<int>(o.kind)) + ',' + std::to_string(static_cast<int>(o.side)) + ',' +
-         std::to_string(o.column) + ',' + std::to_string(o.other) + ',' + std::to_string(o.amount) + ',' + o.text;
+         std::to_string(o.column) + ',' + std::to_string(o.other) + ',' + std::to_string(o.amount) + ',' +
+         o.text;
 }
 
 // The state without the clock, which runs at the player's pace.
@@ -27,11 +28,16 @@ struct Policy {
   explicit Policy(std::uint64_t seed) : r(seed) {}
   Reply act(BattleEngine& e) {
     switch (r.pick(6)) {
-      case 0: return e.setAutoRoll(r.pick(2) == 0);
-      case 1: return e.chooseStrategy(static_cast<std::size_t>(r.pick(3)));
-      case 2: return e.pick(static_cast<Row>(r.pick(3)), static_cast<std::size_t>(r.pick(5)));
-      case 3: return e.usePower();
-      default: return e.throwDie();
+      case 0:
+        return e.setAutoRoll(r.pick(2) == 0);
+      case 1:
+        return e.chooseStrategy(static_cast<std::size_t>(r.pick(3)));
+      case 2:
+        return e.pick(static_cast<Row>(r.pick(3)), static_cast<std::size_t>(r.pick(5)));
+      case 3:
+        return e.usePower();
+      default:
+        return e.throwDie();
     }
   }
 };
@@ -92,7 +98,8 @@ Played onScreen(std::uint64_t seed, Kind kind) {
       double speed = 60 + ModelServices::cosmetic().pick(40);
       int steps = 0;
       while (speed >= 1) speed *= 0.75, ++steps;
-      trayLands[static_cast<int>(o.side)] = now + steps * 0.025 + 0.3 + ModelServices::cosmetic().next() * 0.2;
+      trayLands[static_cast<int>(o.side)] =
+          now + steps * 0.025 + 0.3 + ModelServices::cosmetic().next() * 0.2;
     }
   };
   play(e.init(test::makeSetup(rules, kind)));
@@ -126,9 +133,11 @@ TEST(BattleReplay, OneSeedGivesTheSameBattleWithAndWithoutAScreen) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
       SCOPED_TRACE(std::to_string(seed) + " kind " + std::to_string(static_cast<int>(kind)));
       const Played a = headless(seed, kind), b = onScreen(seed, kind);
-      for (std::size_t i = 0; i < std::min(a.outcomes.size(), b.outcomes.size()); ++i) ASSERT_EQ(a.outcomes[i], b.outcomes[i]) << "outcome " << i;
+      for (std::size_t i = 0; i < std::min(a.outcomes.size(), b.outcomes.size()); ++i)
+        ASSERT_EQ(a.outcomes[i], b.outcomes[i]) << "outcome " << i;
       ASSERT_EQ(a.outcomes.size(), b.outcomes.size()) << b.state;
-      for (std::size_t i = 0; i < a.outcomes.size(); ++i) ASSERT_EQ(a.outcomes[i], b.outcomes[i]) << "outcome " << i;
+      for (std::size_t i = 0; i < a.outcomes.size(); ++i)
+        ASSERT_EQ(a.outcomes[i], b.outcomes[i]) << "outcome " << i;
       ASSERT_EQ(a.state, b.state);
       ++compared;
     }

@@ -72,20 +72,30 @@ void checkInvariants(BattleEngine& e, const Counts& expected) {
 
 Reply randomCommand(BattleEngine& e, RandomSource& c) {
   switch (c.pick(9)) {
-    case 0: return e.throwDie();
-    case 1: return e.usePower();
-    case 2: return e.setAutoRoll(c.pick(2) == 0);
-    case 3: return e.chooseStrategy(static_cast<std::size_t>(c.pick(4)));
-    case 4: return e.pick(static_cast<Row>(c.pick(3)), static_cast<std::size_t>(c.pick(7)));
-    case 5: return e.landed(static_cast<Side>(c.pick(2)));
-    case 6: return e.updateXP();
-    case 7: return e.arrive();
-    default: return e.playerRoll();
+    case 0:
+      return e.throwDie();
+    case 1:
+      return e.usePower();
+    case 2:
+      return e.setAutoRoll(c.pick(2) == 0);
+    case 3:
+      return e.chooseStrategy(static_cast<std::size_t>(c.pick(4)));
+    case 4:
+      return e.pick(static_cast<Row>(c.pick(3)), static_cast<std::size_t>(c.pick(7)));
+    case 5:
+      return e.landed(static_cast<Side>(c.pick(2)));
+    case 6:
+      return e.updateXP();
+    case 7:
+      return e.arrive();
+    default:
+      return e.playerRoll();
   }
 }
 
 struct SoakResult {
   int steps = 0;
+  int longest = 0;
   int refused = 0;
   int victories = 0, defeats = 0;
 };
@@ -127,7 +137,8 @@ void soakOne(std::uint64_t seed, Kind kind, SoakResult& total) {
     checkInvariants(e, expected);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  ASSERT_TRUE(e.over()) << "seed " << seed << " did not end within " << STEP_LIMIT << " steps\n" << test::describe(e);
+  ASSERT_TRUE(e.over()) << "seed " << seed << " did not end within " << STEP_LIMIT << " steps\n"
+                        << test::describe(e);
   int results = 0, victoryXp = 0;
   for (const auto& o : log) {
     if (o.kind != OutcomeKind::Event) continue;
@@ -138,13 +149,14 @@ void soakOne(std::uint64_t seed, Kind kind, SoakResult& total) {
   ASSERT_EQ(results, 1) << "seed " << seed;
   ASSERT_EQ(victoryXp, e.phase() == Phase::Won ? 1 : 0);
   total.steps += steps;
+  total.longest = std::max(total.longest, steps);
 }
 
 TEST(BattleSoak, EveryModeEndsOnceWithCardsAndMetersInRange) {
   const Kind kinds[] = {Kind::Tile, Kind::Captain, Kind::Raid, Kind::Tutorial, Kind::First};
   // The CI share is short; RUNEFELL_SOAK sets the battles of each mode for a long run by hand.
   const char* env = std::getenv("RUNEFELL_SOAK");
-  const int PER_KIND = env ? std::max(1, std::atoi(env)) : 120;
+  const int PER_KIND = env ? std::max(1, std::atoi(env)) : 200;
   SoakResult total;
   const auto start = std::chrono::steady_clock::now();
   for (Kind k : kinds) {
@@ -157,8 +169,10 @@ TEST(BattleSoak, EveryModeEndsOnceWithCardsAndMetersInRange) {
   EXPECT_GT(total.victories, 0);
   EXPECT_GT(total.defeats, 0);
   EXPECT_GT(total.refused, 0);
-  std::printf("soak: %d battles, %d steps, %d refused commands, %d won, %d lost, %.2f s\n",
-              total.victories + total.defeats, total.steps, total.refused, total.victories, total.defeats, seconds);
+  std::printf(
+      "soak: %d battles, %d steps (longest battle %d), %d refused commands, %d won, %d lost, %.2f s\n",
+      total.victories + total.defeats, total.steps, total.longest, total.refused, total.victories,
+      total.defeats, seconds);
 }
 
 }  // namespace

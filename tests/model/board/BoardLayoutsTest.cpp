@@ -170,6 +170,26 @@ TEST(BoardLayouts, EveryTileFaceCanBeBroughtWhollyOnStageWithinTheDragBounds) {
   }
 }
 
+TEST(BoardLayouts, TheSeaCoversTheStageWhereverTheBoardMayBeDragged) {
+  // The board takes presses on its sea as on its tiles; a stage left bare at a bound could never
+  // drag the board back. A drag step may overshoot a bound before the board glides back.
+  constexpr double kOvershoot = 200;
+  const json board = readClip("Collection");
+  const json& sea = childNamed(board, "sea").at("params");
+  const double left = std::stod(sea.at("left").get<std::string>());
+  const double top = std::stod(sea.at("top").get<std::string>());
+  const double right = left + std::stod(sea.at("width").get<std::string>());
+  const double bottom = top + std::stod(sea.at("height").get<std::string>());
+  for (double scale = BoardCamera::minZoomScale; scale <= BoardCamera::maxZoomScale + 1e-9; scale += 0.01) {
+    SCOPED_TRACE(scale);
+    const BoardBounds b = BoardCamera::bounds(scale);
+    EXPECT_LE(left, (0 - b.maxX - kOvershoot) / scale);
+    EXPECT_GE(right, (kStageWidth - b.minX + kOvershoot) / scale);
+    EXPECT_LE(top, (0 - b.maxY - kOvershoot) / scale);
+    EXPECT_GE(bottom, (kStageHeight - b.minY + kOvershoot) / scale);
+  }
+}
+
 class EachBoard : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachBoard, GivesEveryTileOneTypeAndHazardsAsideOneDifficulty) {

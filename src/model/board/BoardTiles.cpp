@@ -1,0 +1,29 @@
+#include "model/board/BoardTiles.h"
+
+#include "model/Tiles/Tile.h"
+#include "model/board/BoardGenerator.h"
+#include "model/board/BoardGrid.h"
+#include "model/rules/GAMERULES.h"
+
+namespace rf {
+
+std::vector<std::shared_ptr<Tile>> BoardTiles::fromBoard(const Value& tiles, bool includeAll) {
+  std::vector<std::shared_ptr<Tile>> out;
+  if (auto base = tiles.get(BoardGenerator::keyOf(0)).as<Tile>()) out.push_back(base);
+  if (!BoardGenerator::isComplete(tiles)) return out;
+  for (int id = 1; id < BoardGrid::kTiles; ++id) {
+    auto tile = tiles.get(BoardGenerator::keyOf(id)).as<Tile>();
+    if (!tile) continue;
+    const bool scouted = includeAll && tile->scoutingPoints >= GAMERULES::SCOUTING_DURATION;
+    if (tile->isOwned || scouted) out.push_back(tile);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<Tile>> BoardTiles::byId(const Value& tiles) {
+  std::vector<std::shared_ptr<Tile>> out(BoardGrid::kTiles);
+  for (int id = 0; id < BoardGrid::kTiles; ++id) out[static_cast<std::size_t>(id)] = tiles.get(BoardGenerator::keyOf(id)).as<Tile>();
+  return out;
+}
+
+}  // namespace rf

@@ -1,0 +1,175 @@
+#include "screens/Cards/CardList.h"
+
+#include "engine/display/DisplayEvents.h"
+#include "model/Cards/UnitCard.h"
+#include "screens/Cards/CardGraphics.h"
+#include "screens/Cards/CardListCollection.h"
+#include "ui/scroll/IOSScrollArea.h"
+
+namespace rf {
+
+CardStrip::CardStrip(Kind kind)
+    : horizontal(child<CardListCollection>("horizontal")), scrollArea(child<IOSScrollArea>("scrollArea")), kind_(kind) {
+  stop();
+  scrollArea.setHorizontal();
+  on(events::RemovedFromStage, this, &CardStrip::onRemoved);
+}
+
+CardStrip::~CardStrip() = default;
+
+void CardStrip::init(double columnsPerScreen, double numRows, double paddingX, double paddingY, double maskWidth,
+                     double maskHeight, double scale) {
+  horizontal.setScale(scale);
+  scrollArea.setWidth(maskWidth == kDefaultArea ? kind_.areaWidth : maskWidth);
+  scrollArea.setHeight(maskHeight == kDefaultArea ? kind_.areaHeight : maskHeight);
+  columns_ = columnsPerScreen;
+  rows_ = numRows;
+  horizontal.init(paddingX, paddingY, numRows, columnsPerScreen);
+  // The area clips the row to its rectangle as it is when bound, so it binds once it is sized
+  // (again when set up again, dropping the clip of the earlier size).
+  if (auto old = horizontal.mask()) removeChild(old.get());
+  horizontal.setMask(nullptr);
+  scrollArea.setItem(childPtr("horizontal"));
+}
+
+void CardStrip::layOut(const StripItems& given) {
+  for (const auto& item : given) horizontal.addItem(item, &scrollArea);
+}
+
+void CardStrip::decideScrolling(double width) {
+  const bool off = horizontal.numItems <= columns_;
+  scrollArea.init(off, width);
+  if (off) scrollArea.reset();
+}
+
+void CardStrip::removeItem(double itemID) {
+  horizontal.removeItem(itemID);
+  if (horizontal.numItems <= rows_) {
+    scrollArea.disable();
+    horizontal.resetPosition();
+  }
+  updateIDs();
+}
+
+void CardStrip::updateIDs() { horizontal.updateIDs(); }
+
+void CardStrip::removedFromStage() {
+  if (kind_.keepsItems) items.clear();
+}
+
+void CardStrip::onRemoved(Event& e) {
+  if (e.target == this) removedFromStage();
+}
+
+// ---- CardList.
+
+CardList::CardList() : CardStrip({1280, 290, true}) {}
+
+void CardList::initItems(const StripItems& given, double width, bool reset) {
+  if (reset) {
+    items.clear();
+    scrollArea.reset();
+  }
+  items = given;
+  horizontal.reset();
+  layOut(given);
+  decideScrolling(width);
+  scrollArea.updateList();
+  updateIDs();
+  numCardsAdded += static_cast<std::uint32_t>(given.size());
+}
+
+void CardList::addItems(const StripItems& given, double width) {
+  items.clear();
+  layOut(given);
+  items = given;
+  decideScrolling(width);
+  scrollArea.updateList();
+  updateIDs();
+  numCardsAdded += static_cast<std::uint32_t>(given.size());
+}
+
+void CardList::updateArmory(const Player* player) { horizontal.updateArmory(player); }
+
+void CardList::replaceCard(const std::string& guid, std::shared_ptr<UnitCard> unitCard) {
+  for (const auto& child : horizontal.children()) {
+    auto* view = dynamic_cast<CardGraphics*>(child.get());
+    if (!view || !view->card || view->card->GUID != guid) continue;
+    view->card = unitCard;
+    view->unitCard = unitCard;
+    view->TYPE = unitCard ? unitCard->TYPE : std::string();
+    view->refreshCard();
+    return;
+  }
+}
+
+void CardList::refreshCards(const std::string& strategyType) {
+  for (const auto& child : horizontal.children()) {
+    if (auto* view = dynamic_cast<CardGraphics*>(child.get())) view->refreshCard(strategyType);
+  }
+}
+
+// ---- The other strips start every fill from the beginning.
+
+CardListMedium::CardListMedium() : CardStrip({890, 360, true}) {}
+
+void CardListMedium::initItems(const StripItems& given) {
+  items.clear();
+  items = given;
+  scrollArea.reset();
+  horizontal.reset();
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+void CardListMedium::addItems(const StripItems& given) {
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+CardListEvent::CardListEvent() : CardStrip({1366, 360, false}) {}
+
+void CardListEvent::initItems(const StripItems& given) {
+  scrollArea.reset();
+  horizontal.reset();
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+void CardListEvent::addItems(const StripItems& given) {
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+CardListLong::CardListLong() : CardStrip({890, 360, true}) {}
+
+void CardListLong::initItems(const StripItems& given, double, bool reset) {
+  if (reset) {
+    items.clear();
+    scrollArea.reset();
+  }
+  items = given;
+  scrollArea.reset();
+  horizontal.reset();
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+void CardListLong::addItems(const StripItems& given) {
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+}  // namespace rf

@@ -1,0 +1,98 @@
+#pragma once
+// A card strip: a row of views (`horizontal`) that the player swipes sideways inside a touch
+// scroll area (`scrollArea`) and taps. The strip holds no card records of its own. It scrolls
+// only while it holds more items than fit its visible columns; a fill that turns scrolling off
+// also brings the row back into view, so no card is left stranded off stage.
+//
+// Four strips share the behaviour and differ in their scroll area, their default area and what
+// they keep of a fill: CardList (the common one), CardListMedium, CardListEvent, CardListLong.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clips/MovieClip.h"
+
+namespace rf {
+
+class CardListCollection;
+class IOSScrollArea;
+class Player;
+class UnitCard;
+
+using StripItems = std::vector<std::shared_ptr<DisplayObject>>;
+
+class CardStrip : public MovieClip {
+ public:
+  static constexpr double kDefaultArea = -1;
+
+  ~CardStrip() override;
+
+  CardListCollection& horizontal;
+  IOSScrollArea& scrollArea;
+  // The items of the last fill (not kept by every strip).
+  StripItems items;
+
+  void init(double columnsPerScreen, double numRows, double paddingX, double paddingY,
+            double maskWidth = kDefaultArea, double maskHeight = kDefaultArea, double scale = 1);
+  void removeItem(double itemID);
+  void updateIDs();
+  void removedFromStage();
+
+  double columnsPerScreen() const { return columns_; }
+
+ protected:
+  struct Kind {
+    double areaWidth, areaHeight;
+    bool keepsItems;
+  };
+  explicit CardStrip(Kind kind);
+
+  void layOut(const StripItems& given);
+  // Turns scrolling on or off for the row's whole count; a strip that stops scrolling shows its
+  // row from the start.
+  void decideScrolling(double width);
+  const Kind kind_;
+
+ private:
+  void onRemoved(Event& e);
+
+  double columns_ = 0;
+  double rows_ = 0;
+};
+
+class CardList : public CardStrip {
+ public:
+  CardList();
+
+  std::uint32_t numCardsAdded = 0;
+
+  void initItems(const StripItems& given, double width = -1, bool reset = true);
+  void addItems(const StripItems& given, double width = -1);
+  void updateArmory(const Player* player);
+  void replaceCard(const std::string& guid, std::shared_ptr<UnitCard> unitCard);
+  void refreshCards(const std::string& strategyType = "NONE");
+};
+
+class CardListMedium : public CardStrip {
+ public:
+  CardListMedium();
+  void initItems(const StripItems& given);
+  void addItems(const StripItems& given);
+};
+
+class CardListEvent : public CardStrip {
+ public:
+  CardListEvent();
+  void initItems(const StripItems& given);
+  void addItems(const StripItems& given);
+};
+
+class CardListLong : public CardStrip {
+ public:
+  CardListLong();
+  void initItems(const StripItems& given, double width = -1, bool reset = true);
+  void addItems(const StripItems& given);
+};
+
+}  // namespace rf

@@ -1,0 +1,250 @@
+// Every kind and state of card view side by side. As a test it proves that each of them can be
+// built and drawn; with RUNEFELL_GALLERY_IMAGES (pictures as raw RGBA, see gallery.sh) it draws
+// them with the shipped art into RUNEFELL_GALLERY_OUT for a look.
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "CardsFixture.h"
+#include "engine/render/CpuRenderer.h"
+#include "model/TimeManager.h"
+#include "model/rules/GAMERULES.h"
+#include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/ChestGraphics.h"
+#include "model/Player.h"
+#include "model/Reward.h"
+#include "screens/GameScreens/RewardBox.h"
+#include "ui/lang/LangTool.h"
+
+namespace rf {
+namespace {
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Reads the raw pictures gallery.sh made: straight RGBA at the art's two pixels a unit.
+void loadRawPictures(const std::string& folder, MemoryImages& images, FakeAssetLoader& assets) {
+  std::ifstream index(folder + "/index.txt");
+  std::string path;
+  int w = 0, h = 0;
+  while (index >> path >> w >> h) {
+    const std::string bytes = readFile(folder + "/" + path + ".rgba");
+    auto image = Image::create(w, h, 2.0);
+    PixelImage pixels;
+    pixels.width = w;
+    pixels.height = h;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data()) + (std::size_t(y) * w + x) * 4;
+        image->setStraight(x, y, Rgba{p[0], p[1], p[2], p[3]});
+      }
+    }
+    pixels.rgba.assign(image->data(), image->data() + std::size_t(w) * h * 4);
+    if (path == "vikings.png") assets.putImage("images/vikings.png", pixels);
+    images.add(path, image);
+  }
+}
+
+// Writes the picture as straight RGBA with its size beside it, for gallery.sh to convert.
+void writeShot(const std::string& name, const Image& picture) {
+  const std::string folder = env("RUNEFELL_GALLERY_OUT");
+  if (folder.empty()) return;
+  std::ofstream raw(folder + "/" + name + ".rgba", std::ios::binary);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Rgba p = picture.pixel(x, y);
+      const int a = p.a ? p.a : 1;
+      const char px[4] = {char(std::min(255, p.r * 255 / a)), char(std::min(255, p.g * 255 / a)),
+                          char(std::min(255, p.b * 255 / a)), char(p.a)};
+      raw.write(px, 4);
+    }
+  }
+  std::ofstream(folder + "/" + name + ".size") << picture.width() << " " << picture.height() << "\n";
+}
+
+struct CardGallery : CardsFixture {
+  static constexpr double kCell = 196;
+  static constexpr double kRow = 250;
+  static constexpr int kColumns = 9;
+
+  std::shared_ptr<Sprite> sheet = std::make_shared<Sprite>();
+  int placed = 0;
+
+  CardGallery() {
+    if (const std::string folder = env("RUNEFELL_GALLERY_IMAGES"); !folder.empty()) {
+      loadRawPictures(folder, images, assets);
+      SPRITESHEETS::vikingsSheetData = readFile(env("RUNEFELL_GALLERY_FRAMES"));
+      LangTool::load(readFile("assets/lang/EN.xml"));
+      SheetCollection::loadBitmaps([] {});
+      while (assets.poll() > 0) {
+      }
+    }
+    engine.stage().addChild(sheet);
+  }
+
+  // The next place on the sheet, row by row.
+  template <class T>
+  std::shared_ptr<T> place(std::string_view symbol) {
+    auto made = std::dynamic_pointer_cast<T>(engine.clips().make(symbol));
+    made->setPosition(8 + (placed % kColumns) * kCell, 8 + (placed / kColumns) * kRow);
+    ++placed;
+    sheet->addChild(made);
+    return made;
+  }
+  void nextRow() {
+    while (placed % kColumns) ++placed;
+  }
+  std::shared_ptr<CardGraphics> card(std::shared_ptr<UnitCard> u, const std::function<void(CardGraphics&, UnitCard&)>& state = {},
+                                     bool battle = false) {
+    auto v = place<CardGraphics>("CardGraphics");
+    if (battle) u->initBattle();
+    v->init(u, nullptr, battle);
+    if (state) state(*v, *u);
+    v->refreshCard();
+    return v;
+  }
+};
+
+TEST_F(CardGallery, DrawsEveryKindAndState) {
+  const char* professions[] = {"Z_DEFAULT", "BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"};
+  const char* tribes[] = {"UNIT1", "UNIT2", "UNIT3"};
+  // Tiers and tribes, with the professions in turn.
+  for (int tier = 1; tier <= 3; ++tier) {
+    for (int t = 0; t < 3; ++t) {
+      auto u = unit(tier, tribes[t], professions[(tier * 3 + t) % 5]);
+      u->gender = (tier + t) % 2;
+      u->xp = 40.0 * tier * (t + 1);
+      u->weaponLvl = static_cast<std::uint32_t>((tier + t) % 4);
+      u->armorLvl = static_cast<std::uint32_t>(t);
+      card(u);
+    }
+  }
+  nextRow();
+  // The states a card can be in.
+  card(unit(2, "UNIT1", "BERSERKER"), [](CardGraphics&, UnitCard& u) {
+    u.unitName = "Weak";
+    u.deadCount = GAMERULES::UNIT_DEAD_COUNT;
+    u.deadTime = TimeManager::getTotalHours();
+  });
+  card(unit(2, "UNIT2", "SHAMAN"), [this](CardGraphics&, UnitCard& u) {
+    u.unitName = "Boosted";
+    u.boosterCard = booster("ATK", 1, u.GUID);
+  });
+  card(unit(1, "UNIT3", "ROGUE"), [](CardGraphics&, UnitCard& u) { u.unitName = "Stunned", u.stunned = 2; }, true);
+  card(unit(3, "UNIT1", "CHIEFTAIN"), [](CardGraphics&, UnitCard& u) { u.unitName = "Enraged", u.enraged = 3; }, true);
+  card(unit(2, "UNIT2", "CHIEFTAIN"), [](CardGraphics&, UnitCard& u) { u.unitName = "Led", u.chieftainLevel = 1; },
+       true);
+  card(unit(3, "UNIT3", "SHAMAN"), [](CardGraphics& v, UnitCard& u) {
+    u.unitName = "Advantage";
+    v.setFaction("good");
+  }, true);
+  auto enemy = place<CardGraphics>("CardGraphics");
+  auto e = unit(1, "UNIT2", "BERSERKER");
+  e->initBattle();
+  e->currentHP = e->maxHP / 2;
+  e->unitName = "Enemy";
+  enemy->init(e, nullptr, true, true);
+  card(unit(1, "UNIT1"), [](CardGraphics& v, UnitCard& u) {
+    u.unitName = "Selected";
+    v.setSelected(true);
+  });
+  card(unit(2, "UNIT3", "ROGUE"), [](CardGraphics& v, UnitCard& u) {
+    u.unitName = "Swap";
+    v.initSwap(true, "DOWN");
+  });
+  nextRow();
+  // Strategy cards with their titles.
+  for (const char* type : {"SWAP", "HEAL", "ENRAGE3", "STUN2", "SHUFFLE", "HEAL_ALL", "ENRAGE_ALL", "STUN_ALL"}) {
+    auto s = std::make_shared<StrategyCard>();
+    s->init(type);
+    auto v = place<CardGraphics>("CardGraphics");
+    v->init(s);
+    v->initStrategyTitle();
+  }
+  nextRow();
+  // Boosters drawn whole, chests, the back and the album's two looks.
+  for (const char* type : {"ATK", "HP", "ARMORY"}) {
+    for (int tier = 0; tier < 3; ++tier) {
+      auto b = booster(type, tier, tier == 2 ? "X" : "-1");
+      auto v = place<CardGraphics>("CardGraphics");
+      v->init(b);
+      v->setBoosted(true, b, true);
+    }
+  }
+  for (int tier = 0; tier <= 3; ++tier) {
+    auto chest = std::make_shared<ChestCard>();
+    chest->TYPE = "CHEST";
+    chest->tier = tier;
+    place<CardGraphics>("CardGraphics")->init(chest);
+  }
+  place<CardGraphics>("CardGraphics");  // the back of a card not yet drawn
+  place<CardGraphics>("CardGraphics")->initAlbum(unit(2, "UNIT2", "SHAMAN"), true);
+  place<CardGraphics>("CardGraphics")->initAlbum(unit(2, "UNIT2", "SHAMAN"), false);
+  // Boost mode on a free slot and on the holder of the chosen booster.
+  auto free = card(unit(1, "UNIT1"), [](CardGraphics& v, UnitCard& u) {
+    u.unitName = "Free slot";
+    v.setBoosted(true);
+  });
+  auto chosen = booster("HP", 0, "-1");
+  free->boostedCard.beginBoost(*chosen);
+  run(400);
+
+  // A designed child or label that code and data disagree on has thrown by now.
+  const int rows = (placed + kColumns - 1) / kColumns;
+  const int w = static_cast<int>(16 + kColumns * kCell), h = static_cast<int>(16 + rows * kRow);
+  auto target = Image::create(w, h);
+  target->fill(Rgba{0x3a, 0x2a, 0x1e, 0xff});
+  drawInto(*target, *sheet);
+  writeShot("cards", *target);
+}
+
+// The reward popup in its modes, each over a stage of its own.
+TEST_F(CardGallery, DrawsTheRewardPopup) {
+  struct Shot {
+    const char* name;
+    std::function<void(RewardBox&)> fill;
+  };
+  Player player;
+  player.xp = 5000;
+  player.unlockedAvatars = {"Avatar_3"};
+  const Shot shots[] = {
+      {"reward-victory",
+       [&](RewardBox& b) {
+         Reward r(1250, 340, 0, 0, 2, 1,
+                  std::vector<std::shared_ptr<Card>>{unit(2, "UNIT2", "BERSERKER"), booster("ATK", 1), unit(1, "UNIT3")});
+         r.TILE_BOOSTER = "BOOSTER2";
+         b.initReward("#victory", r, &player);
+       }},
+      {"reward-chest",
+       [&](RewardBox& b) {
+         Reward r(300, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{unit(3, "UNIT1", "CHIEFTAIN"), booster("HP", 2)});
+         b.setChest(r);
+         b.initReward("#chest", r, &player);
+       }},
+      {"reward-level", [&](RewardBox& b) { b.initLevelUp(5, 3, 2, true, &player); }},
+  };
+  for (const auto& shot : shots) {
+    auto b = std::dynamic_pointer_cast<RewardBox>(engine.clips().make("RewardBox"));
+    sheet->addChild(b);
+    shot.fill(*b);
+    run(600);
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0x2b, 0x6a, 0x7c, 0xff});
+    drawInto(*target, *b);
+    writeShot(shot.name, *target);
+    sheet->removeChild(b.get());
+  }
+}
+
+}  // namespace
+}  // namespace rf
