@@ -23,6 +23,7 @@
 #include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTutorials.h"
 #include "app/ScreenFields.h"
@@ -136,6 +137,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPurchases purchases{*this};
   MainLevels levels{*this};
   MainMining mining{*this};
+  MainStore storefront{*this};
   MainBoard board{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
