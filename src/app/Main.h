@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
@@ -139,6 +140,7 @@ class Main : public MovieClip, public ScreenFields {
   MainMining mining{*this};
   MainStore storefront{*this};
   MainBoard board{*this};
+  BoardShare boardView{*this};  // the board view, its tiles and its gestures
   MainBattle battle{*this};
   MainOnline online{*this};
 

@@ -9,6 +9,7 @@
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
+#include "screens/Tiles/TilesClasses.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/BitmapLoader.h"
@@ -41,6 +42,7 @@ namespace rf {
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
+  registerTilesClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<StoreScreen>("StoreScreen");
   clips.registerClass<StoreItems>("StoreItems");

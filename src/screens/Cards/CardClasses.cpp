@@ -7,12 +7,16 @@
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
 #include "screens/Cards/CardListPopup.h"
+#include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "screens/Cards/EnragedItem.h"
 #include "screens/Cards/FactionItem.h"
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/EventReward.h"
+#include "screens/GameScreens/IncomeCards.h"
+#include "screens/GameScreens/IncomeGlow.h"
 #include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
@@ -21,6 +25,7 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardGraphics>("CardGraphics");
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");
+  l.registerClass<ChestBox>("ChestBox");
   l.registerClass<UnitGraphics>("UnitGraphics");
   l.registerClass<XpMeter>("XpMeter");
   l.registerClass<HpMeter>("HpMeter");
@@ -34,6 +39,11 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
   l.registerClass<RewardBox>("RewardBox");
+  l.registerClass<EventReward>("EventReward");
+  l.registerClass<IncomeGlow>("IncomeGlow");
+  l.registerClass<IncomeCard>("IncomeCard");
+  l.registerClass<IncomeCards>("IncomeCards");
+  l.registerClass<IncomeGold>("IncomeGold");
 }
 
 }  // namespace rf

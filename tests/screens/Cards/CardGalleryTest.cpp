@@ -14,6 +14,8 @@
 #include "screens/Cards/ChestGraphics.h"
 #include "model/Player.h"
 #include "model/Reward.h"
+#include "model/Tiles/Tile.h"
+#include "screens/GameScreens/EventReward.h"
 #include "screens/GameScreens/RewardBox.h"
 #include "ui/lang/LangTool.h"
 
@@ -243,6 +245,22 @@ TEST_F(CardGallery, DrawsTheRewardPopup) {
     drawInto(*target, *b);
     writeShot(shot.name, *target);
     sheet->removeChild(b.get());
+  }
+}
+
+// The income reveal while the reels spin and once the cards show.
+TEST_F(CardGallery, DrawsTheIncomeReveal) {
+  auto reward = std::make_shared<Reward>(1840, 260);
+  reward->CARDS = {unit(2, "UNIT1", "SHAMAN"), booster("ARMORY", 1), unit(1, "UNIT3")};
+  auto r = std::dynamic_pointer_cast<EventReward>(engine.clips().make("EventReward"));
+  sheet->addChild(r);
+  r->initReward(reward, nullptr, {std::make_shared<Tile>()});
+  for (auto [when, name] : {std::pair{2100.0, "income-spinning"}, std::pair{3000.0, "income-shown"}}) {
+    run(when);
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0x2b, 0x6a, 0x7c, 0xff});
+    drawInto(*target, *r);
+    writeShot(name, *target);
   }
 }
 
