@@ -7,6 +7,8 @@
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
 #include "screens/Cards/CardListPopup.h"
+#include "screens/Cards/CardScreen.h"
+#include "screens/Cards/CardSorting.h"
 #include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "screens/Cards/EnragedItem.h"
@@ -26,6 +28,8 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");
   l.registerClass<ChestBox>("ChestBox");
+  l.registerClass<CardSorting>("CardSorting");
+  l.registerClass<CardScreen>("CardScreen");
   l.registerClass<UnitGraphics>("UnitGraphics");
   l.registerClass<XpMeter>("XpMeter");
   l.registerClass<HpMeter>("HpMeter");
