@@ -67,7 +67,7 @@ void GameServerQueue::post(RequestVars vars, const std::string& kind) {
   HttpRequest request;
   request.url = url_;
   request.body = formEncode(vars.fields());
-  request.timeoutMs = kTimeoutMs;
+  request.timeoutMs = timeoutMs_;
   request_ = http_->post(std::move(request), [this](HttpResponse& response) { finished(response); });
 }
 

@@ -39,6 +39,9 @@ class GameServerQueue {
   GameServerQueue(const GameServerQueue&) = delete;
   GameServerQueue& operator=(const GameServerQueue&) = delete;
 
+  // How long a request may take before it counts as failed.
+  void setTimeoutMs(double ms) { timeoutMs_ = ms; }
+
   // Sends, queues or (under the penalty) drops a built request.
   void sendSQL(RequestVars vars, const std::string& kind);
 
@@ -66,6 +69,7 @@ class GameServerQueue {
   std::string url_;
   std::string passKey_;
   Hooks hooks_;
+  double timeoutMs_ = kTimeoutMs;
   bool awaiting_ = false;
   std::string inFlight_;
   HttpClient::Id request_ = 0;
