@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardScouting.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
@@ -139,6 +140,7 @@ class Main : public MovieClip, public ScreenFields {
   MainMining mining{*this};
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
+  BoardScouting scouting{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
 

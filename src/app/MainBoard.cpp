@@ -70,7 +70,7 @@ void MainBoard::updateGlobalTimer() {
   if (next.hours > 0) text = NumberManager::applyDecimals(next.hours) + LangTool::translateQuick("#h") + " " + text;
   m_.menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText").setText(text);
 }
-void MainBoard::resumeScouting(double) {}
+void MainBoard::resumeScouting(double minutes) { m_.scouting.resumeScouting(minutes); }
 void MainBoard::deactivateTraining() {}
 std::string MainBoard::getNextTraining() const { return "-1"; }
 void MainBoard::resumeClouds() {}

@@ -68,8 +68,7 @@ void MainProgression::hideTitleScreen(Event* event) {
   m_.isActive = false;
   m_.lifecycle.handleActivate();
   if (!m_.save.has(keys::TrainingID)) startTraining("ATK");
-  // TODO: online play resends failed uploads, sends "UPDATE_USER" and runs the first social poll.
-  m_.online.checkSocialEvents();
+  m_.online.startPlay();
   m_.save.set(keys::FirstLaunch, keys::No);
   m_.save.flush();
 }

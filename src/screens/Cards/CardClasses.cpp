@@ -7,6 +7,9 @@
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
 #include "screens/Cards/CardListPopup.h"
+#include "screens/Cards/CardScreen.h"
+#include "screens/Cards/CardSorting.h"
+#include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "screens/Cards/EnragedItem.h"
 #include "screens/Cards/FactionItem.h"
@@ -24,6 +27,9 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardGraphics>("CardGraphics");
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");
+  l.registerClass<ChestBox>("ChestBox");
+  l.registerClass<CardSorting>("CardSorting");
+  l.registerClass<CardScreen>("CardScreen");
   l.registerClass<UnitGraphics>("UnitGraphics");
   l.registerClass<XpMeter>("XpMeter");
   l.registerClass<HpMeter>("HpMeter");

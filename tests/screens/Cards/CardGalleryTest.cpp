@@ -11,6 +11,8 @@
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/CardScreen.h"
+#include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "model/Player.h"
 #include "model/Reward.h"
@@ -262,6 +264,43 @@ TEST_F(CardGallery, DrawsTheIncomeReveal) {
     drawInto(*target, *r);
     writeShot(name, *target);
   }
+}
+
+// The card collection with a full deck, spares, boosters and chests, and the chest box over it.
+TEST_F(CardGallery, DrawsTheCollection) {
+  Player player;
+  player.cards = std::make_shared<CardCollection>();
+  const char* professions[] = {"Z_DEFAULT", "BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"};
+  for (int i = 0; i < 40; ++i) {
+    auto u = unit(1 + i % 3, "UNIT" + std::to_string(1 + (i / 3) % 3), professions[i % 5]);
+    u->gender = i % 2;
+    u->age = i;
+    player.cards->unitCards.push_back(u);
+    if (i < 30) player.cardDeck.push_back(u->GUID);
+  }
+  for (int i = 0; i < 5; ++i) player.cards->boosterCards.push_back(booster(i % 2 ? "HP" : "ARMORY", i % 3));
+  for (int i = 0; i < 3; ++i) {
+    auto chest = std::make_shared<ChestCard>();
+    chest->TYPE = "CHEST";
+    chest->tier = i + 1;
+    player.cards->chestCards.push_back(chest);
+  }
+  auto screen = std::dynamic_pointer_cast<CardScreen>(engine.clips().make("CardScreen"));
+  sheet->addChild(screen);
+  screen->init(player);
+  run(100);
+  auto shoot = [&](const char* name) {
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0, 0, 0, 0xff});
+    drawInto(*target, *sheet);
+    writeShot(name, *target);
+  };
+  shoot("collection");
+  auto box = std::dynamic_pointer_cast<ChestBox>(engine.clips().make("ChestBox"));
+  sheet->addChild(box);
+  box->init(player.cards->chestCards[2]);
+  run(600);
+  shoot("chest-box");
 }
 
 }  // namespace
