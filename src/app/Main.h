@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardScouting.h"
+#include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
@@ -23,6 +25,7 @@
 #include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTutorials.h"
 #include "app/ScreenFields.h"
@@ -136,7 +139,10 @@ class Main : public MovieClip, public ScreenFields {
   MainPurchases purchases{*this};
   MainLevels levels{*this};
   MainMining mining{*this};
+  MainStore storefront{*this};
   MainBoard board{*this};
+  BoardShare boardView{*this};  // the board view, its tiles and its gestures
+  BoardScouting scouting{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
 

@@ -68,8 +68,7 @@ void MainProgression::hideTitleScreen(Event* event) {
   m_.isActive = false;
   m_.lifecycle.handleActivate();
   if (!m_.save.has(keys::TrainingID)) startTraining("ATK");
-  // TODO: online play resends failed uploads, sends "UPDATE_USER" and runs the first social poll.
-  m_.online.checkSocialEvents();
+  m_.online.startPlay();
   m_.save.set(keys::FirstLaunch, keys::No);
   m_.save.flush();
 }
@@ -115,13 +114,7 @@ void MainProgression::vibrateShort(Event*) {
   }
 }
 
-void MainProgression::showStore(Event*) {
-  if (!m_.services.billing || !m_.services.billing->supported()) {
-    m_.popups.showFeedbackDialog("#shop", "#shop_disabled");
-    return;
-  }
-  // TODO: the in-app store opens here.
-}
+void MainProgression::showStore(Event* event) { m_.storefront.showStore(event); }
 
 // TODO: the rewarded-video service reports whether a video is loaded; until it is started no
 // video is ever ready.
@@ -138,7 +131,7 @@ void MainProgression::resumeTraining(double) {}
 void MainProgression::startTraining(const std::string&) {}
 void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event*) {}
-void MainProgression::showMiningGame(Event*) {}
+void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event*) {}
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}

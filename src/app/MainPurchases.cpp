@@ -18,6 +18,7 @@
 #include "model/Reward.h"
 #include "model/UpgradeItem.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/GameScreens/RewardBox.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
@@ -165,6 +166,18 @@ void MainPurchases::buyItem(Event*) {
   m_.save.saveGame();
 }
 
+std::shared_ptr<RewardBox> MainPurchases::getRewardBox() {
+  auto box = std::dynamic_pointer_cast<RewardBox>(ClipLibrary::current()->make("RewardBox"));
+  if (!box) return nullptr;
+  box->setName("rewardBox");
+  box->on(popup::kCloseWindow, this, "reward", [this](Event&) {
+    // TODO: the battle flow's removeRewardBox takes over here (waiting tutorial steps, the daily
+    // quest's notice, unlocking the board).
+    m_.stack.close("rewardBox");
+  });
+  return box;
+}
+
 void MainPurchases::upgradeItem(const UpgradeItem& item) {
   m_.currentPrice = toU32(item.price);
   m_.currentItem = std::string(kUpgradePrefix) + item.type;
@@ -191,12 +204,12 @@ void MainPurchases::captain(MainPurchases& p, double price) {
 void MainPurchases::raid(MainPurchases& p, double) {
   if (p.m_.services.analytics) p.m_.services.analytics->design("Raid:Started", 0);
   p.m_.board.showLoadingScreen("RAID");
-  // TODO: online play sends "RAID_START" here; its reply charges the points.
+  p.m_.online.startRaidSQL();  // its reply charges the points
 }
 
 void MainPurchases::restore(MainPurchases& p, double) {
   p.m_.board.showLoadingScreen("RESTORE", true);
-  // TODO: online play sends "FB_RESTORE" here.
+  p.m_.online.sendFacebookRestoreSQL();
 }
 
 void MainPurchases::sellChest(MainPurchases& p, double price) {

@@ -4,6 +4,12 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Cards/CardClasses.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "screens/Store/StoreItem.h"
+#include "screens/Store/StoreItems.h"
+#include "screens/Store/StoreScreen.h"
+#include "screens/Tiles/TilesClasses.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/BitmapLoader.h"
@@ -35,6 +41,12 @@ namespace rf {
 
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
+  registerCardClasses(clips);
+  registerTilesClasses(clips);
+  clips.registerClass<MiniGame2>("MiniGame2");
+  clips.registerClass<StoreScreen>("StoreScreen");
+  clips.registerClass<StoreItems>("StoreItems");
+  clips.registerClass<StoreItem>("StoreItem");
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");
