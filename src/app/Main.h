@@ -25,6 +25,7 @@
 #include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTutorials.h"
 #include "app/ScreenFields.h"
@@ -138,6 +139,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPurchases purchases{*this};
   MainLevels levels{*this};
   MainMining mining{*this};
+  MainStore storefront{*this};
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};
