@@ -4,6 +4,7 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/BitmapLoader.h"
@@ -35,6 +36,7 @@ namespace rf {
 
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
+  registerProgressionScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");
