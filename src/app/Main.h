@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BoardScouting.h"
+#include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
@@ -143,6 +145,8 @@ class Main : public MovieClip, public ScreenFields {
   MainLevels levels{*this};
   MainMining mining{*this};
   MainBoard board{*this};
+  BoardShare boardView{*this};  // the board view, its tiles and its gestures
+  BoardScouting scouting{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
 

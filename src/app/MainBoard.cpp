@@ -40,17 +40,17 @@ void MainBoard::closeByName(std::string_view name) {
   // captain, empire, highscores, album) through their hide functions.
 }
 
-// TODO: the world board fills these: building the 93 tiles of the current board from its layout,
-// showing and hiding it, its loading, scouting, income event, clouds and ally markers.
-void MainBoard::initBoard(double) {}
-void MainBoard::showBoard() {}
-void MainBoard::hideBoard() {}
-void MainBoard::completeBoard() {}
-void MainBoard::setBoardVisible(bool) {}
+// The board view itself lives in the board's own share (BoardShare); these calls hand over to it.
+void MainBoard::initBoard(double boardID) { m_.boardView.initBoard(boardID); }
+void MainBoard::showBoard() { m_.boardView.showBoard(); }
+void MainBoard::hideBoard() { m_.boardView.hideBoard(); }
+void MainBoard::completeBoard() { m_.boardView.completeBoard(); }
+void MainBoard::setBoardVisible(bool visible) { m_.boardView.setBoardVisible(visible); }
 void MainBoard::setBoardInput(bool on) {
   if (m_.menu) m_.menu->setMouseChildren(on);
 }
-std::vector<std::string> MainBoard::startupTileKeys() const { return {}; }
+std::vector<std::string> MainBoard::startupTileKeys() const { return m_.boardView.startupTileKeys(); }
+// TODO: the world board fills these: its scouting, income event, clouds and ally markers.
 void MainBoard::countOwnedTiles() {}
 void MainBoard::resetEvent() {}
 MainBoard::NextEvent MainBoard::checkGlobalEvent() {
@@ -70,7 +70,7 @@ void MainBoard::updateGlobalTimer() {
   if (next.hours > 0) text = NumberManager::applyDecimals(next.hours) + LangTool::translateQuick("#h") + " " + text;
   m_.menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText").setText(text);
 }
-void MainBoard::resumeScouting(double) {}
+void MainBoard::resumeScouting(double minutes) { m_.scouting.resumeScouting(minutes); }
 void MainBoard::deactivateTraining() { m_.training.deactivateTraining(); }
 std::string MainBoard::getNextTraining() const { return m_.training.getNextTraining(); }
 void MainBoard::resumeClouds() {}
@@ -81,7 +81,7 @@ void MainBoard::newBooster(Event&) {}
 void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() {}
 bool MainBoard::retakeSpinning() const { return false; }
-void MainBoard::stopMoveBoard(Event*) {}
+void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
 void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event*) {}
 void MainBoard::showProfile(Event*) {}

@@ -79,7 +79,7 @@ void MainLevels::levelUp() {
   if (m_.services.analytics) {
     m_.services.analytics->design("LvlUp:" + std::to_string(m_.currentLvlPlayer), 0);
   }
-  // TODO: online play uploads the empire ("UPDATE_EMPIRE") here while the social setting is on.
+  m_.online.sendEmpireSQL();  // only while the social setting is on
 }
 
 void MainLevels::hint(std::string_view flag, std::string_view title, std::string_view text) {

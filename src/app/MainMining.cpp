@@ -1,10 +1,105 @@
 #include "app/MainMining.h"
 
+#include <string>
+
 #include "app/Main.h"
+#include "engine/clips/ClipLibrary.h"
+#include "engine/services/Analytics.h"
+#include "model/Player.h"
+#include "screens/MiniGame2/ItemCollection.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "ui/Bitmaps/MiningBitmaps.h"
+#include "ui/MenuItems/MenuItems.h"
+#include "ui/popups/PopupKit.h"
+#include "ui/util/Zoomer.h"
 
 namespace rf {
+namespace {
 
-void MainMining::regained(double) {}
-void MainMining::showApSeconds(double) {}
+constexpr std::string_view kName = "miningGame";
+constexpr std::string_view kHelpMining = "help_MINING";
+constexpr std::string_view kFreeMinigame = "FREE_MINIGAME";
+
+}  // namespace
+
+void MainMining::showMiningGame(Event*) {
+  if (miningGame || loading_) return;
+  m_.popups.hideRefillScreen();
+  m_.board.showLoadingScreen();
+  loading_ = true;
+  MiningBitmaps::loadBitmaps([this] { miningScreenReady(); });
+}
+
+void MainMining::miningScreenReady() {
+  loading_ = false;
+  auto game = std::dynamic_pointer_cast<MiniGame2>(ClipLibrary::current()->make("MiniGame2"));
+  if (!game) return;
+  game->setName(std::string(kName));
+  game->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideMiningGame(&e); });
+  game->on(miningEvents::StoreResult, this, "result", [](Event&) {
+    // TODO: online play posts the score here (storeResultMiningSQL).
+  });
+  game->on(miningEvents::LevelUp, this, "level", [this](Event& e) { miningLevelUp(&e); });
+  game->on(miningEvents::CardSelected, this, "card", [this](Event& e) { miningCardTapped(&e); });
+  auto& resources = game->child<DisplayObjectContainer>("resourceItems");
+  popup::onPress(resources, "rewardsBtn", this, "rewards", [] {
+    // TODO: the mining achievements box (GameAchievements) opens here.
+  });
+  popup::onPress(resources, "helpPracticeBtn", this, "practiceHelp", [this] { showHelpMiningPractice(); });
+  popup::onPress(game->child<DisplayObjectContainer>("cardItems"), "helpBtn", this, "cardHelp",
+                 [this] { showHelpMiningCard(); });
+  game->init(m_.player, !m_.save.has(kFreeMinigame));
+  miningGame = game;
+  m_.board.hideBoard();
+  m_.board.hideLoadingScreen();
+  m_.stack.open(game, kName);
+  if (!m_.save.has(kHelpMining) || m_.player->miningSkill == 0) {
+    m_.save.set(kHelpMining, keys::Ok);
+    m_.save.flush();
+    m_.popups.showGameInfo("MINING");
+  }
+  m_.stack.updateBg();
+}
+
+void MainMining::hideMiningGame(Event*) {
+  if (!miningGame) return;
+  auto game = miningGame;
+  m_.stack.close(kName);
+  game->itemCollection->stopFall();
+  // TODO: online play sends the cards here when a viking gained experience (game->updateCards).
+  game->dispose();
+  miningGame = nullptr;
+  m_.save.saveGame();
+  m_.board.showBoard();
+}
+
+void MainMining::miningLevelUp(Event*) {
+  m_.tutorials.checkCompletedTutorial(kTutorialTaskMining);
+  if (m_.services.analytics && miningGame) {
+    m_.services.analytics->design("LvlUpMining", miningGame->skillLevel);
+  }
+}
+
+void MainMining::miningCardTapped(Event*) {
+  // TODO: the card share opens its card-list popup of kind "MINING_CARDS" here, with the battle
+  // deck first; its pick comes back through refreshSelectedCard.
+}
+
+void MainMining::showHelpMiningCard(Event*) {
+  m_.popups.showFeedbackDialog("#mining_card_header", "#mining_card_text");
+}
+
+void MainMining::showHelpMiningPractice(Event*) { m_.popups.showGameInfo("MINING_PRACTICE"); }
+
+void MainMining::regained(double points) {
+  if (!miningGame || !m_.isShown(kName)) return;
+  Zoomer::zoom(miningGame->apItem.icon());
+  miningGame->sessionIncomeAp += static_cast<std::uint32_t>(points);
+  miningGame->updateSession();
+}
+
+void MainMining::showApSeconds(double seconds) {
+  if (miningGame) miningGame->apItem.init(seconds);
+}
 
 }  // namespace rf

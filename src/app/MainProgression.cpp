@@ -68,8 +68,7 @@ void MainProgression::hideTitleScreen(Event* event) {
   m_.isActive = false;
   m_.lifecycle.handleActivate();
   if (!m_.save.has(keys::TrainingID)) startTraining("ATK");
-  // TODO: online play resends failed uploads, sends "UPDATE_USER" and runs the first social poll.
-  m_.online.checkSocialEvents();
+  m_.online.startPlay();
   m_.save.set(keys::FirstLaunch, keys::No);
   m_.save.flush();
 }
@@ -138,7 +137,7 @@ void MainProgression::resumeTraining(double seconds) { m_.training.resumeTrainin
 void MainProgression::startTraining(const std::string& kind) { m_.training.startTraining(kind); }
 void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event*) {}
-void MainProgression::showMiningGame(Event*) {}
+void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}

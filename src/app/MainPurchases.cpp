@@ -191,12 +191,12 @@ void MainPurchases::captain(MainPurchases& p, double price) {
 void MainPurchases::raid(MainPurchases& p, double) {
   if (p.m_.services.analytics) p.m_.services.analytics->design("Raid:Started", 0);
   p.m_.board.showLoadingScreen("RAID");
-  // TODO: online play sends "RAID_START" here; its reply charges the points.
+  p.m_.online.startRaidSQL();  // its reply charges the points
 }
 
 void MainPurchases::restore(MainPurchases& p, double) {
   p.m_.board.showLoadingScreen("RESTORE", true);
-  // TODO: online play sends "FB_RESTORE" here.
+  p.m_.online.sendFacebookRestoreSQL();
 }
 
 void MainPurchases::sellChest(MainPurchases& p, double price) {

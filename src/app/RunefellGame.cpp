@@ -4,6 +4,9 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Cards/CardClasses.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "screens/Tiles/TilesClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
@@ -36,6 +39,9 @@ namespace rf {
 
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
+  registerCardClasses(clips);
+  registerTilesClasses(clips);
+  clips.registerClass<MiniGame2>("MiniGame2");
   registerProgressionScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");

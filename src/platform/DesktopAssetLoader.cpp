@@ -1,5 +1,7 @@
 #include "platform/DesktopAssetLoader.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -9,7 +11,12 @@ namespace rf {
 
 DesktopAssetLoader::DesktopAssetLoader(std::string folder, Waker waker, int workers)
     : folder_(std::move(folder)), waker_(std::move(waker)) {
-  for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+  for (int i = 0; i < workers; ++i) {
+    threads_.emplace_back([this] {
+      work();
+      SDL_TLSCleanup();  // the decoders' error texts live in SDL's per-thread storage
+    });
+  }
 }
 
 DesktopAssetLoader::~DesktopAssetLoader() {

@@ -1,8 +1,11 @@
 #include "platform/SdlWindow.h"
 
+#include "platform/DriverAllocations.h"
+
 namespace rf {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& error) {
+  DriverAllocations driver;
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;

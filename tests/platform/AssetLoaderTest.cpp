@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -56,7 +57,7 @@ TEST(DesktopAssetLoader, LoadsFilesAndPicturesOffTheGameThread) {
   dir.write("broken.png", "\x89PNG\r\n\x1a\nnot really");
   dir.write("notes.txt", "plain words");
 
-  int wakes = 0;
+  std::atomic<int> wakes = 0;  // the workers call the waker
   DesktopAssetLoader loader(dir.str(), [&] { ++wakes; });
   std::map<std::string, FileResult> files;
   std::map<std::string, ImageResult> images;
@@ -69,6 +70,8 @@ TEST(DesktopAssetLoader, LoadsFilesAndPicturesOffTheGameThread) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_TRUE(files.empty() && images.empty()) << "callbacks wait for the game thread's poll";
   pollUntilIdle(loader);
+  // A worker wakes the loop just after handing its result over, so the poll may see the result first.
+  for (int i = 0; i < 5000 && wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_GT(wakes, 0);
 
   ASSERT_EQ(files.size(), 3u);

@@ -14,6 +14,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A poll that waited on the network would last the server's whole delay (kReplyDelayMs or the
+// time-out); a loaded machine may stall any single poll for several milliseconds, so the bound
+// sits well between the two.
+constexpr double kBlockingPollMs = 100;
+constexpr int kReplyDelayMs = 250;
+
+// A loopback port that refuses connections: bound but not listening, so that no other program
+// can take it while the test runs.
+class RefusingPort {
+ public:
+  RefusingPort() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~RefusingPort() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
@@ -56,7 +84,7 @@ TEST(WebUrl, OnlyHttpAndHttpsWithAHost) {
 }
 
 TEST(CurlHttpClient, PostsTheBodyAndReturnsTheReply) {
-  test::LoopbackServer server(200, "TYPE=OK&gold=5");
+  test::LoopbackServer server(200, "TYPE=OK&gold=5", kReplyDelayMs);
   CurlHttpClient client;
   std::optional<HttpResponse> got;
   client.post({server.url(), "action=LOGIN&uID=7", "application/x-www-form-urlencoded", 5000},
@@ -68,7 +96,7 @@ TEST(CurlHttpClient, PostsTheBodyAndReturnsTheReply) {
   EXPECT_EQ(got->status, 200);
   EXPECT_EQ(got->body, "TYPE=OK&gold=5");
   EXPECT_EQ(client.inFlight(), 0);
-  EXPECT_LT(longest, 8.0);
+  EXPECT_LT(longest, kBlockingPollMs);
   auto seen = server.seen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].head.rfind("POST /handler HTTP/1.1", 0), 0u) << seen[0].head;
@@ -102,20 +130,16 @@ TEST(CurlHttpClient, ASilentServerTimesOutWithoutBlockingAFrame) {
   EXPECT_FALSE(got->error.empty());
   EXPECT_GE(msSince(start), 290);
   EXPECT_LT(msSince(start), 2000);
-  EXPECT_LT(longest, 8.0);
+  EXPECT_LT(longest, kBlockingPollMs);
 }
 
 TEST(CurlHttpClient, RefusedConnectionsAndAddressesFailOnThePoll) {
-  int freePort;
-  {
-    test::LoopbackServer closed(200, "");
-    freePort = std::stoi(closed.url().substr(17));
-  }
+  RefusingPort refusing;
   CurlHttpClient client;
   struct Case {
     std::string url;
   } cases[] = {
-      {"http://127.0.0.1:" + std::to_string(freePort) + "/"}, {"file:///etc/hostname"}, {"gopher://h/"}};
+      {"http://127.0.0.1:" + std::to_string(refusing.port()) + "/"}, {"file:///etc/hostname"}, {"gopher://h/"}};
   for (const auto& c : cases) {
     std::optional<HttpResponse> got;
     client.post({c.url, "x=1"}, [&](HttpResponse& r) { got = r; });

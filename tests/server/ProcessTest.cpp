@@ -121,10 +121,32 @@ struct RenameLoad {
       });
     }
   }
+  long total() const {
+    long sum = 0;
+    for (const auto& a : acknowledged) sum += a + 1;
+    return sum;
+  }
+  // True once the writers together have `count` writes answered; false at the deadline.
+  bool waitForAcknowledged(long count, std::chrono::milliseconds deadline) const {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (total() < count) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  ~RenameLoad() {
+    run = false;
+    join();
+  }
   void join() {
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+      if (t.joinable()) t.join();
   }
 };
+
+constexpr long kAcknowledgedBeforeKill = 100;
+constexpr std::chrono::milliseconds kLoadDeadline{30000};
 
 class ProcessTest : public ::testing::Test {
  protected:
@@ -150,29 +172,27 @@ TEST_F(ProcessTest, AKillUnderLoadLosesNoAcknowledgedWrite) {
   ServerProcess server(db_);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The kill lands once the load is well under way, however slowly a loaded machine lets it start.
+  ASSERT_TRUE(load.waitForAcknowledged(kAcknowledgedBeforeKill, kLoadDeadline)) << "the server answered too few writes";
   server.signal(SIGKILL);
   server.wait();
   load.run = false;
   load.join();
   Storage storage(db_);
-  long total = 0;
   for (int w = 0; w < RenameLoad::kWriters; ++w) {
     const long acked = load.acknowledged[w];
-    total += acked + 1;
     const long stored = storedName(storage, w);
     // Stored is the last acknowledged write, or the one after it that was under way.
     EXPECT_GE(stored, acked) << "writer " << w;
     EXPECT_LE(stored, acked + 1) << "writer " << w;
   }
-  EXPECT_GT(total, 100);
 }
 
 TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
   ServerProcess server(db_);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(load.waitForAcknowledged(kAcknowledgedBeforeKill, kLoadDeadline)) << "the server answered too few writes";
   server.signal(SIGTERM);
   const int status = server.wait();
   load.run = false;

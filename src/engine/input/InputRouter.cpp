@@ -7,13 +7,16 @@ namespace rf {
 
 namespace {
 
+// A clip scaled to nothing paints nothing: its inverse would send every point to its origin.
+bool flat(const DisplayObject& o) { return o.transform().determinant() == 0; }
+
 // Whether the visible part of a subtree paints the point.
 bool hitVisible(const DisplayObject& o, Point local) {
   if (!o.visible() || o.isMask()) return false;
   if (o.hitContent(local, false)) return true;
   if (const auto* c = o.asContainer()) {
     for (const auto& child : c->children()) {
-      if (hitVisible(*child, child->transform().inverted().apply(local))) return true;
+      if (!flat(*child) && hitVisible(*child, child->transform().inverted().apply(local))) return true;
     }
   }
   return false;
@@ -25,7 +28,7 @@ bool maskAllows(const DisplayObject& o, Point root) {
 }
 
 DisplayObject* find(DisplayObject& o, Point parentPoint, Point root) {
-  if (!o.visible() || o.isMask()) return nullptr;
+  if (!o.visible() || o.isMask() || flat(o)) return nullptr;
   const Point local = o.transform().inverted().apply(parentPoint);
   if (!maskAllows(o, root)) return nullptr;
   auto* container = o.asContainer();

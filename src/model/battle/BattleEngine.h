@@ -97,7 +97,8 @@ class BattleEngine {
   Player* owner(Side s) const { return s == Side::Player ? player.get() : opponent.get(); }
   // Whether a strategy view takes taps now.
   bool strategyTakesTaps(std::size_t view) const;
-  // The heal a strategy card gives one of the player's cards.
+  // A heal, the player's or the opponent's: 0.3 of the card's max hit points times the healer's
+  // strategy mastery for its tribe, at most what the card misses.
   std::int32_t healAmount(const UnitCard& card, const Player* healer) const;
 
   // State the document class and the views read (names as the battle screen gives them).

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/display/Image.h"
+#include "platform/DriverAllocations.h"
 
 namespace rf {
 
@@ -106,6 +107,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 }
 
 bool GlRenderer::init(std::string& error) {
+  DriverAllocations driver;
   const char* missing = nullptr;
   if (!gl_.load(missing)) {
     error = std::string("OpenGL lacks ") + missing;
@@ -406,6 +408,7 @@ void GlRenderer::addTriangles(const RenderList& list, const RenderCommand& c) {
 void GlRenderer::flush() {
   if (!indices_.empty()) {
     double start = threadCpuMs();
+    DriverAllocations driver;  // the driver compiles shader variants as it first meets them
     std::size_t vbytes = vertices_.size() * sizeof(GpuVertex);
     std::size_t ibytes = indices_.size() * sizeof(GLuint);
     // Storage grows only; rewriting it in place costs no allocation a frame.

@@ -7,12 +7,19 @@
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
 #include "screens/Cards/CardListPopup.h"
+#include "screens/Cards/CardScreen.h"
+#include "screens/Cards/CardSorting.h"
+#include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "screens/Cards/EnragedItem.h"
 #include "screens/Cards/FactionItem.h"
 #include "screens/Cards/HpMeter.h"
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/GameScreens/EventReward.h"
+#include "screens/GameScreens/IncomeCards.h"
+#include "screens/GameScreens/IncomeGlow.h"
+#include "screens/GameScreens/RewardBox.h"
 
 namespace rf {
 
@@ -20,6 +27,9 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardGraphics>("CardGraphics");
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");
+  l.registerClass<ChestBox>("ChestBox");
+  l.registerClass<CardSorting>("CardSorting");
+  l.registerClass<CardScreen>("CardScreen");
   l.registerClass<UnitGraphics>("UnitGraphics");
   l.registerClass<XpMeter>("XpMeter");
   l.registerClass<HpMeter>("HpMeter");
@@ -32,6 +42,12 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListEvent>("CardListEvent");
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
+  l.registerClass<RewardBox>("RewardBox");
+  l.registerClass<EventReward>("EventReward");
+  l.registerClass<IncomeGlow>("IncomeGlow");
+  l.registerClass<IncomeCard>("IncomeCard");
+  l.registerClass<IncomeCards>("IncomeCards");
+  l.registerClass<IncomeGold>("IncomeGold");
 }
 
 }  // namespace rf

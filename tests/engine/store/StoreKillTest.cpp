@@ -19,9 +19,11 @@ using testing::StoreCard;
 using testing::StoreDeck;
 
 constexpr const char* kName = "live";
+constexpr int kMinKills = 10;
 constexpr int kMaxKills = 60;
-constexpr auto kTimeBudget = std::chrono::seconds(4);
+constexpr auto kTimeBudget = std::chrono::seconds(4);  // more kills while time allows
 constexpr int kMaxDelayMicros = 6000;
+constexpr int kMaxFurtherFlushes = 3;
 
 // Writes one whole state in which every key and field tells the same step number.
 void writeStep(SaveStore& s, std::uint32_t step) {
@@ -78,11 +80,13 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
   testing::ScratchFolder scratch;
   std::mt19937 random(20260105);
   std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
+  std::uniform_int_distribution<int> further(0, kMaxFurtherFlushes);
   std::uint32_t lastLoaded = 0;
   int kills = 0, midway = 0;
   auto start = std::chrono::steady_clock::now();
 
-  while (kills < kMaxKills && std::chrono::steady_clock::now() - start < kTimeBudget) {
+  // At least the minimum of kills however slow the machine, since each round waits on the child.
+  while (kills < kMinKills || (kills < kMaxKills && std::chrono::steady_clock::now() - start < kTimeBudget)) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     pid_t child = ::fork();
@@ -97,6 +101,12 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
     std::uint32_t first = 0;
     ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
         << "the child flushed nothing";
+    // In some rounds also wait for further flushes, so that kills also come after a flush that
+    // replaced a state written in the same run, whatever the child's pace.
+    std::uint32_t done = first;
+    for (int n = further(random); n > 0; --n) {
+      ASSERT_EQ(::read(pipeFds[0], &done, sizeof done), static_cast<ssize_t>(sizeof done)) << "the child stopped flushing";
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -104,7 +114,7 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
     ++kills;
 
-    std::uint32_t done = first, step = 0;
+    std::uint32_t step = 0;
     while (::read(pipeFds[0], &step, sizeof step) == sizeof step) done = step;
     ::close(pipeFds[0]);
 
@@ -121,7 +131,7 @@ TEST(SaveStoreKill, KillingAFlushingProcessLeavesOneWholeState) {
   for (const auto& e : std::filesystem::directory_iterator(scratch.path())) {
     EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
   }
-  EXPECT_GE(kills, 10);
+  EXPECT_GE(kills, kMinKills);
   EXPECT_GT(midway, 0) << "some kills should come after further flushes";
   RecordProperty("kills", kills);
   RecordProperty("steps", static_cast<int>(lastLoaded));

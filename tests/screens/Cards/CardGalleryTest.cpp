@@ -11,7 +11,15 @@
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/CardScreen.h"
+#include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
+#include "model/Player.h"
+#include "model/Reward.h"
+#include "model/Tiles/Tile.h"
+#include "screens/GameScreens/EventReward.h"
+#include "screens/GameScreens/RewardBox.h"
+#include "ui/lang/LangTool.h"
 
 namespace rf {
 namespace {
@@ -51,6 +59,23 @@ void loadRawPictures(const std::string& folder, MemoryImages& images, FakeAssetL
   }
 }
 
+// Writes the picture as straight RGBA with its size beside it, for gallery.sh to convert.
+void writeShot(const std::string& name, const Image& picture) {
+  const std::string folder = env("RUNEFELL_GALLERY_OUT");
+  if (folder.empty()) return;
+  std::ofstream raw(folder + "/" + name + ".rgba", std::ios::binary);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const Rgba p = picture.pixel(x, y);
+      const int a = p.a ? p.a : 1;
+      const char px[4] = {char(std::min(255, p.r * 255 / a)), char(std::min(255, p.g * 255 / a)),
+                          char(std::min(255, p.b * 255 / a)), char(p.a)};
+      raw.write(px, 4);
+    }
+  }
+  std::ofstream(folder + "/" + name + ".size") << picture.width() << " " << picture.height() << "\n";
+}
+
 struct CardGallery : CardsFixture {
   static constexpr double kCell = 196;
   static constexpr double kRow = 250;
@@ -63,6 +88,7 @@ struct CardGallery : CardsFixture {
     if (const std::string folder = env("RUNEFELL_GALLERY_IMAGES"); !folder.empty()) {
       loadRawPictures(folder, images, assets);
       SPRITESHEETS::vikingsSheetData = readFile(env("RUNEFELL_GALLERY_FRAMES"));
+      LangTool::load(readFile("assets/lang/EN.xml"));
       SheetCollection::loadBitmaps([] {});
       while (assets.poll() > 0) {
       }
@@ -183,19 +209,98 @@ TEST_F(CardGallery, DrawsEveryKindAndState) {
   auto target = Image::create(w, h);
   target->fill(Rgba{0x3a, 0x2a, 0x1e, 0xff});
   drawInto(*target, *sheet);
-  if (const std::string out = env("RUNEFELL_GALLERY_OUT"); !out.empty()) {
-    std::ofstream raw(out, std::ios::binary);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const Rgba p = target->pixel(x, y);
-        const int a = p.a ? p.a : 1;
-        const char px[4] = {char(std::min(255, p.r * 255 / a)), char(std::min(255, p.g * 255 / a)),
-                            char(std::min(255, p.b * 255 / a)), char(p.a)};
-        raw.write(px, 4);
-      }
-    }
-    std::ofstream(out.substr(0, out.rfind('.')) + ".size") << w << " " << h << "\n";
+  writeShot("cards", *target);
+}
+
+// The reward popup in its modes, each over a stage of its own.
+TEST_F(CardGallery, DrawsTheRewardPopup) {
+  struct Shot {
+    const char* name;
+    std::function<void(RewardBox&)> fill;
+  };
+  Player player;
+  player.xp = 5000;
+  player.unlockedAvatars = {"Avatar_3"};
+  const Shot shots[] = {
+      {"reward-victory",
+       [&](RewardBox& b) {
+         Reward r(1250, 340, 0, 0, 2, 1,
+                  std::vector<std::shared_ptr<Card>>{unit(2, "UNIT2", "BERSERKER"), booster("ATK", 1), unit(1, "UNIT3")});
+         r.TILE_BOOSTER = "BOOSTER2";
+         b.initReward("#victory", r, &player);
+       }},
+      {"reward-chest",
+       [&](RewardBox& b) {
+         Reward r(300, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{unit(3, "UNIT1", "CHIEFTAIN"), booster("HP", 2)});
+         b.setChest(r);
+         b.initReward("#chest", r, &player);
+       }},
+      {"reward-level", [&](RewardBox& b) { b.initLevelUp(5, 3, 2, true, &player); }},
+  };
+  for (const auto& shot : shots) {
+    auto b = std::dynamic_pointer_cast<RewardBox>(engine.clips().make("RewardBox"));
+    sheet->addChild(b);
+    shot.fill(*b);
+    run(600);
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0x2b, 0x6a, 0x7c, 0xff});
+    drawInto(*target, *b);
+    writeShot(shot.name, *target);
+    sheet->removeChild(b.get());
   }
+}
+
+// The income reveal while the reels spin and once the cards show.
+TEST_F(CardGallery, DrawsTheIncomeReveal) {
+  auto reward = std::make_shared<Reward>(1840, 260);
+  reward->CARDS = {unit(2, "UNIT1", "SHAMAN"), booster("ARMORY", 1), unit(1, "UNIT3")};
+  auto r = std::dynamic_pointer_cast<EventReward>(engine.clips().make("EventReward"));
+  sheet->addChild(r);
+  r->initReward(reward, nullptr, {std::make_shared<Tile>()});
+  for (auto [when, name] : {std::pair{2100.0, "income-spinning"}, std::pair{3000.0, "income-shown"}}) {
+    run(when);
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0x2b, 0x6a, 0x7c, 0xff});
+    drawInto(*target, *r);
+    writeShot(name, *target);
+  }
+}
+
+// The card collection with a full deck, spares, boosters and chests, and the chest box over it.
+TEST_F(CardGallery, DrawsTheCollection) {
+  Player player;
+  player.cards = std::make_shared<CardCollection>();
+  const char* professions[] = {"Z_DEFAULT", "BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE"};
+  for (int i = 0; i < 40; ++i) {
+    auto u = unit(1 + i % 3, "UNIT" + std::to_string(1 + (i / 3) % 3), professions[i % 5]);
+    u->gender = i % 2;
+    u->age = i;
+    player.cards->unitCards.push_back(u);
+    if (i < 30) player.cardDeck.push_back(u->GUID);
+  }
+  for (int i = 0; i < 5; ++i) player.cards->boosterCards.push_back(booster(i % 2 ? "HP" : "ARMORY", i % 3));
+  for (int i = 0; i < 3; ++i) {
+    auto chest = std::make_shared<ChestCard>();
+    chest->TYPE = "CHEST";
+    chest->tier = i + 1;
+    player.cards->chestCards.push_back(chest);
+  }
+  auto screen = std::dynamic_pointer_cast<CardScreen>(engine.clips().make("CardScreen"));
+  sheet->addChild(screen);
+  screen->init(player);
+  run(100);
+  auto shoot = [&](const char* name) {
+    auto target = Image::create(1280, 720);
+    target->fill(Rgba{0, 0, 0, 0xff});
+    drawInto(*target, *sheet);
+    writeShot(name, *target);
+  };
+  shoot("collection");
+  auto box = std::dynamic_pointer_cast<ChestBox>(engine.clips().make("ChestBox"));
+  sheet->addChild(box);
+  box->init(player.cards->chestCards[2]);
+  run(600);
+  shoot("chest-box");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/Bitmaps/BitmapLoader.h"
 #include "ui/SpriteSheets/SPRITESHEETS.h"
 #include "ui/KitFixture.h"
+#include "ui/lang/LangTool.h"
 
 namespace rf {
 
@@ -40,6 +41,7 @@ struct CardsFixture : KitFixture {
     ModelServices::setCosmetic(nullptr);
     BitmapLoader::setService(nullptr);
     SheetCollection::reset();
+    LangTool::reset();
   }
 
   std::shared_ptr<CardGraphics> view() { return make<CardGraphics>("CardGraphics"); }

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Draws every kind and state of card view into one picture, with the shipped art and the engine's
 # CPU renderer (texts are the test font's boxes). Run after a build:
-#   tests/screens/Cards/gallery.sh [OUT.png]
+#   tests/screens/Cards/gallery.sh [OUT_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${RUNEFELL_BUILD:-$root/build/release}
-out=${1:-$build/card-gallery.png}
+out=${1:-$build/card-gallery}
 raw=$(mktemp -d)
 trap 'rm -rf "$raw"' EXIT
 images=$build/assets/images
 # Every picture as straight RGBA with a line "path width height" in the index.
-(cd "$images" && find cards kit vikings.png -name '*.png') | while read -r path; do
+(cd "$images" && find cards kit avatars vikings.png -name '*.png') | while read -r path; do
   mkdir -p "$raw/$(dirname "$path")"
   size=$(identify -format '%w %h' "$images/$path")
   convert "$images/$path" -depth 8 "RGBA:$raw/$path.rgba"
   echo "$path $size" >> "$raw/index.txt"
 done
-RUNEFELL_GALLERY_IMAGES=$raw RUNEFELL_GALLERY_FRAMES=$images/vikings.json RUNEFELL_GALLERY_OUT=$raw/gallery.rgba \
+cd "$root"
+RUNEFELL_GALLERY_IMAGES=$raw RUNEFELL_GALLERY_FRAMES=$images/vikings.json RUNEFELL_GALLERY_OUT=$raw \
   "$build/bin/runefell-tests-screens" --gtest_filter='CardGallery.*' >/dev/null
-read -r w h < "$raw/gallery.size"
-convert -size "${w}x${h}" -depth 8 "RGBA:$raw/gallery.rgba" "$out"
-echo "$out"
+mkdir -p "$out"
+for size in "$raw"/*.size; do
+  name=$(basename "$size" .size)
+  read -r w h < "$size"
+  convert -size "${w}x${h}" -depth 8 "RGBA:$raw/$name.rgba" "$out/$name.png"
+  echo "$out/$name.png"
+done

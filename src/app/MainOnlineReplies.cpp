@@ -1,0 +1,114 @@
+// The reader of the game server's replies: the operator's message and the update notice that
+// any reply may carry, then the replies to the player's own requests.
+#include "app/Main.h"
+#include "app/MainOnline.h"
+#include "app/online/ReplyFields.h"
+#include "engine/time/Scheduler.h"
+#include "model/Player.h"
+#include "model/rules/GAMERULES.h"
+#include "ui/popups/MessageBox.h"
+
+namespace rf {
+
+namespace {
+
+constexpr std::string_view kUpdateVersion = "UPDATE_VERSION";
+constexpr std::string_view kMessagePrefix = "message_";
+constexpr std::uint32_t kNoticeOptional = 1;
+constexpr std::uint32_t kNoticeImportant = 2;
+constexpr std::uint32_t kNoticeTestChannel = 3;
+// A world rank or a restore's XP beyond this is not a number the server sends.
+constexpr std::uint32_t kMaxReplyNumber = 1'000'000'000;
+
+}  // namespace
+
+void MainOnline::SQLResponse(const std::string& kind, const FormFields& reply) {
+  showServerMessage(reply);
+  showUpdateNotice(reply);
+  applyOwnReply(reply::text(reply, "TYPE").value_or(kind), reply);
+  // TODO: the other players' replies ("GET_SOCIAL", "GET_EVENTS", the pages and searches,
+  // "GET_USER", "REFRESH_USER") and the highscores and awards are read here.
+}
+
+void MainOnline::showServerMessage(const FormFields& reply) {
+  const auto message = reply::text(reply, "user_msg");
+  const auto id = reply::text(reply, "user_msg_ID");
+  // Without an identity a message could not be shown only once.
+  if (!message || !id || id->empty() || !m_.player) return;
+  const std::string key = std::string(kMessagePrefix) + *id;
+  if (m_.save.has(key) || m_.player->getLevel() <= 1) return;
+  auto box = m_.popups.getMessageBox();
+  box->initMessage(*message);
+  m_.stack.open(box, "messageBox");
+  m_.save.set(key, std::string(keys::Ok));
+  m_.save.flush();
+  if (auto splash = m_.childPtrByName("splash")) m_.addChild(splash);
+}
+
+void MainOnline::showUpdateNotice(const FormFields& reply) {
+  const auto version = reply::number(reply, "ver_num");
+  if (!version || *version <= GAMERULES::VERSION) return;
+  const auto typeText = reply::text(reply, "ver_type").value_or("");
+  std::uint32_t type = reply::whole(reply, "ver_type", kNoticeTestChannel).value_or(kNoticeOptional);
+  if (type == 0) type = kNoticeOptional;
+  const bool changed = m_.save.get(kUpdateVersion).text() != reply::text(reply, "ver_num").value_or("");
+  if (!changed && type != kNoticeImportant) return;
+  if (GAMERULES::VERSION < 1) type = m_.isAndroid ? kNoticeImportant : kNoticeTestChannel;
+  if (type == kNoticeImportant || type == kNoticeTestChannel || !versionBoxViewed) {
+    auto box = m_.popups.getMessageBox();
+    box->initVersion(static_cast<int>(type));
+    m_.stack.open(box, "messageBox");
+    versionBoxViewed = true;
+  }
+  // The notice's type is remembered, not the version: an optional notice thus shows again in
+  // every run, once.
+  m_.save.set(kUpdateVersion, typeText);
+  m_.save.flush();
+}
+
+void MainOnline::applyOwnReply(const std::string& type, const FormFields& reply) {
+  if (type == "UPDATE_EMPIRE") {
+    setFlag("error_empire", keys::No);
+  } else if (type == "STORE_RESULT") {
+    // TODO: the mining game, when open after a new best, shows "#world_rank" and this rank on
+    // its retry screen.
+    if (const auto rank = reply::whole(reply, "rPos", kMaxReplyNumber)) resultPosition = *rank;
+  } else if (type == "RAID_START") {
+    m_.board.hideLoadingScreen();
+    m_.points.decreaseAp(m_.currentPrice);
+    // The raid's end names this player, whoever is viewed meanwhile, also after a restart.
+    raidDefender = targetPlayer ? targetPlayer->playerGUID : std::string();
+    if (targetPlayer) m_.save.set("TARGET_PLAYER", targetPlayer);
+    // TODO: the raids share remembers the raid being avenged, marks the raid running and opens
+    // the battle preparation here.
+  } else if (type == "RAID_END") {
+    if (Scheduler* s = Scheduler::current()) s->killDelayedCallsTo(this, "raidEnd");
+    if (m_.raidStatus == "VICTORY" || m_.raidStatus == "REVENGE") {
+      m_.save.set(keys::RaidPending, std::string(keys::No));
+    } else if (m_.save.get(keys::RaidQuit).text() == keys::Yes) {
+      if (m_.player) m_.player->raidsLost += 1;
+      m_.save.set(keys::RaidQuit, std::string(keys::No));
+    }
+    m_.save.flush();
+  } else if (type == "FB_STATUS") {
+    setFlag("error_fb", keys::No);
+    const std::string status = reply::text(reply, "fbStatus").value_or("");
+    if (status == "ERROR") {
+      setFlag("error_fb", keys::Yes);
+    } else if (status == "EXISTING" && m_.save.get(keys::Restored).text() != keys::Ok) {
+      if (const auto xp = reply::whole(reply, "xp", kMaxReplyNumber)) {
+        m_.currentItem = "FB_RESTORE";
+        m_.currentPrice = *xp;
+        m_.popups.showBuyConfirm();
+      }
+    }
+  } else if (type == "FB_RESTORE") {
+    if (reply::text(reply, "fbStatus").value_or("") == "ERROR") {
+      m_.popups.showFeedbackDialog("#problem", "#restore_error");
+    }
+    // TODO: the empire restore rebuilds the empire from a reply that is not "ERROR" here.
+    m_.board.hideLoadingScreen();
+  }
+}
+
+}  // namespace rf

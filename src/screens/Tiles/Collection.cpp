@@ -1,0 +1,120 @@
+#include "screens/Tiles/Collection.h"
+
+#include "core/Log.h"
+#include "engine/clips/ClipLibrary.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/DisplayEvents.h"
+#include "screens/Tiles/BoardMarker.h"
+#include "screens/Tiles/BoardSea.h"
+#include "screens/Tiles/TileGraphics.h"
+
+namespace rf {
+
+namespace {
+
+// The shore picture is larger than the hex by its beach and foam all round.
+constexpr double kShoreMargin = 40;
+
+LayoutBox boxIn(const DisplayObject& o, const DisplayObject& space) {
+  const Rect r = o.getBounds(&space);
+  return {r.x, r.y, r.width, r.height};
+}
+
+}  // namespace
+
+Collection::Collection() : views_(kTiles, nullptr) {
+  stop();
+  for (int id = 0; id < kTiles; ++id) {
+    views_[static_cast<std::size_t>(id)] = dynamic_cast<TileGraphics*>(getChildByName("tile" + std::to_string(id)));
+  }
+  setMouseChildren(false);
+  on(events::MouseDown, this, "tap", [this](Event& e) { onPress(e); });
+  on(events::MouseUp, this, "tap", [this](Event& e) { onRelease(e); });
+}
+
+void Collection::init(int board) {
+  removeObjects();
+  if (auto* sea = dynamic_cast<BoardSea*>(getChildByName("sea"))) sea->init(board);
+  layShores(board);
+  auto content = ClipLibrary::current()->make("Content" + std::to_string(board));
+  content->setName(kMarkerClip);
+  content->setPosition(kContentX, kContentY);
+  addChild(content);
+}
+
+void Collection::layShores(int board) {
+  auto* shores = dynamic_cast<DisplayObjectContainer*>(getChildByName("shores"));
+  if (!shores) return;
+  shores->removeChildren();
+  const std::string path = "board/shore_" + std::to_string(board) + ".png";
+  std::shared_ptr<Image> picture;
+  try {
+    picture = ClipLibrary::current()->images().image(path);
+  } catch (const std::exception&) {
+    log::warn("NULL BITMAP: " + path);
+    return;
+  }
+  for (const TileGraphics* view : views_) {
+    if (!view) continue;
+    auto shore = std::make_shared<Bitmap>(picture);
+    shore->setPosition(view->x() - kShoreMargin, view->y() - kShoreMargin);
+    shores->addChild(shore);
+  }
+}
+
+void Collection::removeObjects() {
+  if (auto* content = getChildByName(kMarkerClip)) removeChild(content);
+}
+
+TileGraphics* Collection::tileView(int id) const {
+  return id >= 0 && id < kTiles ? views_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+std::vector<int> Collection::viewIds() const {
+  std::vector<int> ids;
+  for (int id = 0; id < kTiles; ++id) {
+    if (views_[static_cast<std::size_t>(id)]) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<PlacedMarker> Collection::markers() const {
+  const auto* content = dynamic_cast<const DisplayObjectContainer*>(getChildByName(kMarkerClip));
+  if (!content) return {};
+  std::vector<TileArea> areas;
+  for (int id : viewIds()) areas.push_back({id, boxIn(tileView(id)->mouseAreaSmall, *this)});
+  std::vector<LayoutMarker> markers;
+  for (const auto& child : content->children()) {
+    const auto* marker = dynamic_cast<const BoardMarker*>(child.get());
+    if (marker) markers.push_back({marker->TYPE, marker->NAME, boxIn(*marker, *this)});
+  }
+  return placeMarkers(markers, areas);
+}
+
+TileGraphics* Collection::tileAt(double stageX, double stageY) const {
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    auto* view = dynamic_cast<TileGraphics*>(getChildAt(i));
+    if (view && view->mouseArea.hitTestPoint(stageX, stageY, true)) return view;
+  }
+  return nullptr;
+}
+
+void Collection::onPress(Event& e) {
+  const auto* m = dynamic_cast<MouseEvent*>(&e);
+  if (!m) return;
+  press_ = {{x(), y()}, scaleX(), {m->stageX, m->stageY}};
+  pressed_ = true;
+}
+
+void Collection::onRelease(Event& e) {
+  const auto* m = dynamic_cast<MouseEvent*>(&e);
+  if (!m || !pressed_) return;
+  pressed_ = false;
+  if (!BoardCamera::isTap(press_, {x(), y()}, scaleX(), {m->stageX, m->stageY})) return;
+  tapX = m->stageX;
+  tapY = m->stageY;
+  Event tap{kMouse, true};
+  dispatch(tap);
+}
+
+}  // namespace rf

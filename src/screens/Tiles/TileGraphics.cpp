@@ -1,0 +1,192 @@
+#include "screens/Tiles/TileGraphics.h"
+
+#include <algorithm>
+
+#include "engine/display/Bitmap.h"
+#include <cmath>
+#include "model/Tiles/Tile.h"
+#include "model/board/BoardReach.h"
+#include "model/rules/GAMERULES.h"
+#include "screens/Tiles/FoodItems.h"
+#include "screens/Tiles/MobSetup.h"
+#include "ui/Bitmaps/TileCollection.h"
+#include "ui/MenuItems/SkillMeter.h"
+
+namespace rf {
+
+namespace {
+
+constexpr double kWalls = 3;
+constexpr std::size_t kAllObjectives = 3;
+constexpr const char* kImageTag = "tileImage";
+
+bool holds(const Tile& t, double objective) {
+  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
+}
+
+bool carriesFood(const Tile& t) {
+  return t.TYPE == "UNIT1" || t.TYPE == "UNIT2" || t.TYPE == "UNIT3" || t.TYPE == "RESOURCE";
+}
+
+}  // namespace
+
+TileGraphics::TileGraphics()
+    : cover(child<MovieClip>("cover")),
+      blackTint(child("blackTint")),
+      lostGraphics(child("lostGraphics")),
+      cancelGraphics(child("cancelGraphics")),
+      mobSetup(child<MobSetup>("mobSetup")),
+      foodItems(child<FoodItems>("foodItems")),
+      scoutingMeter(child<SkillMeter>("scoutingMeter")),
+      mouseArea(child("mouseArea")),
+      mouseAreaSmall(child("mouseAreaSmall")) {
+  stop();
+  for (int k = 0; k < kBorders; ++k) {
+    borders_[static_cast<std::size_t>(k)] = &child<MovieClip>("border" + std::to_string(k));
+    border(k).gotoAndStop("default");
+    border(k).setVisible(false);
+  }
+  cover.gotoAndStop("disabled");
+  cover.setVisible(true);
+  scoutingMeter.setVisible(false);
+  scoutingMeter.init("blue");
+  lostGraphics.setVisible(false);
+  cancelGraphics.setVisible(false);
+  blackTint.setAlpha(kTintAlpha);
+  blackTint.setVisible(false);
+  mobSetup.setVisible(false);
+  foodItems.setVisible(false);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+}
+
+void TileGraphics::init(std::shared_ptr<Tile> record, bool viewing, std::shared_ptr<Player> owner) {
+  // TODO: the cards' income views (IncomeCards, IncomeGold) are set fully opaque here.
+  tile = std::move(record);
+  isUser = viewing;
+  player = std::move(owner);
+  updatePicture();
+  updateGraphics();
+  if (isUser) mobSetup.setVisible(false);
+}
+
+void TileGraphics::setEmpire() {
+  // TODO: the ally slot hides and the cards' income views turn transparent for the overview.
+}
+
+bool TileGraphics::isFullyScouted() const {
+  return tile && tile->scoutingPoints >= GAMERULES::SCOUTING_DURATION;
+}
+
+void TileGraphics::updateGraphics() {
+  if (!tile) return;
+  if (tile->isOwned) {
+    lostGraphics.setVisible(tile->lost);
+    if (tile->lost) addChild(removeChild(&lostGraphics));
+    const bool walled = tile->objectives.size() >= kAllObjectives;
+    mobSetup.setVisible(!walled && !isUser);
+    if (!walled) mobSetup.init(GAMERULES::getUnitSetupByID(tile->unitSetup), tile->getColorDifficulty());
+    cover.setVisible(false);
+    foodItems.setVisible(carriesFood(*tile));
+    if (carriesFood(*tile)) foodItems.init(tile->foodPoints);
+    const char* look = holds(*tile, kWalls) ? "wall" : "default";
+    for (int k = 0; k < kBorders; ++k) border(k).gotoAndStop(look);
+    // TODO: the cards' income views show the expected gold and cards of resource, tribe and
+    // base tiles here, and the ally slot its stationed ally.
+    updateAlly();
+  } else {
+    foodItems.setVisible(false);
+    // The colour of the difficulty reads "expert" when the tile's tier is above its board's.
+    if (!isUser) mobSetup.init(GAMERULES::getUnitSetupByID(tile->unitSetup), tile->getColorDifficulty());
+    updateScoutingProgress();
+  }
+  updateTint();
+  const bool cancelled = tile->cancelled && !isUser;
+  cancelGraphics.setVisible(cancelled);
+}
+
+void TileGraphics::updateTint() { blackTint.setVisible(tile && !tile->isOwned && !cover.visible()); }
+
+void TileGraphics::updateAlly() {
+  // TODO: the ally slot (AllyItem with its avatar and level badge) shows the stationed ally or
+  // the free slot here, and hides on a lost tile.
+}
+
+void TileGraphics::startScouting() {
+  scoutingMeter.setVisible(true);
+  updateScoutingProgress();
+}
+
+void TileGraphics::endScouting() {
+  scoutingMeter.setVisible(false);
+  updateScoutingProgress();
+}
+
+void TileGraphics::updateScoutingProgress() {
+  if (!tile) return;
+  const double points = tile->scoutingPoints;
+  const double half = std::floor(GAMERULES::SCOUTING_DURATION / 2);
+  if (points >= GAMERULES::SCOUTING_DURATION) {
+    mobSetup.setVisible(!BoardReach::isHazard(*tile));
+    updatePicture();
+  } else if (points >= half) {
+    mobSetup.setVisible(true);
+  } else {
+    mobSetup.setVisible(false);
+    cover.setVisible(true);
+  }
+  if (scoutingMeter.visible()) scoutingMeter.setSkillScouting(points, GAMERULES::SCOUTING_DURATION);
+  if (isUser) mobSetup.setVisible(false);
+  updateTint();
+}
+
+void TileGraphics::updatePicture() {
+  if (!tile || !(isFullyScouted() || tile->isOwned)) return;
+  const std::string key = tile->getBitmapString();
+  if (TileCollection::hasBitmap(key)) {
+    bitmapReady();
+  } else {
+    waitForImage();
+  }
+  restack();
+}
+
+void TileGraphics::waitForImage() {
+  if (waiting_) return;
+  waiting_ = true;
+  TileCollection::events().on(TileCollection::kImageReady, this, kImageTag, [this](Event&) {
+    if (tile && TileCollection::hasBitmap(tile->getBitmapString())) bitmapReady();
+  });
+  TileCollection::loadCurrentImage(tile->getBitmapString());
+}
+
+void TileGraphics::bitmapReady() {
+  cover.setVisible(false);
+  if (waiting_) {
+    waiting_ = false;
+    TileCollection::events().off(TileCollection::kImageReady, this, kImageTag);
+  }
+  if (picture_) removeChild(picture_.get());
+  picture_ = TileCollection::getBitmap(tile->getBitmapString(), static_cast<int>(tile->ID));
+  if (picture_) addChildAt(picture_, 0);
+  // A tile revealed by scouting gets its tint with its picture.
+  updateTint();
+  restack();
+}
+
+void TileGraphics::restack() {
+  DisplayObject* const top[] = {&blackTint, &mobSetup, &foodItems, &cover, &scoutingMeter};
+  for (DisplayObject* o : top) setChildIndex(o, numChildren() - 1);
+  for (int k = 0; k < kBorders; ++k) setChildIndex(&border(k), numChildren() - 1);
+  if (lostGraphics.visible()) setChildIndex(&lostGraphics, numChildren() - 1);
+}
+
+void TileGraphics::zoom() {
+  // TODO: the cards' income views fade out over kZoomFadeSeconds while the board frames the tile.
+}
+
+void TileGraphics::zoomOut() {
+  // TODO: the cards' income views fade back in over kZoomOutFadeSeconds.
+}
+
+}  // namespace rf

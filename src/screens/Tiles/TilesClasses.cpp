@@ -1,0 +1,23 @@
+#include "screens/Tiles/TilesClasses.h"
+
+#include "engine/clips/ClipLibrary.h"
+#include "screens/Tiles/BoardMarker.h"
+#include "screens/Tiles/BoardSea.h"
+#include "screens/Tiles/Collection.h"
+#include "screens/Tiles/FoodItems.h"
+#include "screens/Tiles/MobSetup.h"
+#include "screens/Tiles/TileGraphics.h"
+
+namespace rf {
+
+void registerTilesClasses(ClipLibrary& clips) {
+  clips.registerClass<Collection>("Collection");
+  clips.registerClass<BoardSea>("BoardSea");
+  clips.registerClass<TileGraphics>("TileGraphics");
+  clips.registerClass<MobSetup>("MobSetup");
+  clips.registerClass<FoodItems>("FoodItems");
+  clips.registerClass<TileType>("TileType");
+  clips.registerClass<Difficulty>("Difficulty");
+}
+
+}  // namespace rf
