@@ -26,6 +26,7 @@
 #include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTraining.h"
 #include "app/MainTutorials.h"
@@ -144,6 +145,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPurchases purchases{*this};
   MainLevels levels{*this};
   MainMining mining{*this};
+  MainStore storefront{*this};
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};

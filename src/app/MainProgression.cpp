@@ -114,13 +114,7 @@ void MainProgression::vibrateShort(Event*) {
   }
 }
 
-void MainProgression::showStore(Event*) {
-  if (!m_.services.billing || !m_.services.billing->supported()) {
-    m_.popups.showFeedbackDialog("#shop", "#shop_disabled");
-    return;
-  }
-  // TODO: the in-app store opens here.
-}
+void MainProgression::showStore(Event* event) { m_.storefront.showStore(event); }
 
 // TODO: the rewarded-video service reports whether a video is loaded; until it is started no
 // video is ever ready.

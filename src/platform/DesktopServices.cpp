@@ -32,6 +32,7 @@ DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, 
   services_.device = desktopDeviceFacts();
   if (!dataFolder.empty()) services_.device.dataFolder = dataFolder;
   services_.settings = buildSettings();
+  billing.setFolder(services_.device.dataFolder);
 }
 
 void DesktopServices::poll(double nowMs) {
@@ -39,11 +40,13 @@ void DesktopServices::poll(double nowMs) {
   http.poll();
   sound.poll();
   video.poll(nowMs);
+  billing.poll();
 }
 
 double DesktopServices::idleMs() const {
   double ms = http.idleMs();
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
+  if (billing.busy()) ms = 0;
   return ms;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DesktopAssetLoader.h"
+#include "platform/DesktopBilling.h"
 #include "platform/DesktopStandIns.h"
 #include "platform/DesktopWebPage.h"
 #include "platform/FfmpegVideoPlayer.h"

@@ -1,9 +1,8 @@
 #pragma once
 // The desktop's stand-ins for the native services a phone has and a desktop lacks. Each says
-// whether it is supported; the unsupported ones do nothing.
+// whether it is supported; the unsupported ones do nothing. Billing has a file of its own.
 #include "engine/services/Adverts.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/Billing.h"
 #include "engine/services/Immersive.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/RewardedVideo.h"
@@ -11,16 +10,6 @@
 #include "engine/services/Vibration.h"
 
 namespace rf {
-
-// TODO: the store issue brings a desktop purchase stand-in.
-class DesktopBilling final : public Billing {
- public:
-  bool supported() const override { return false; }
-  bool start(const std::string&) override { return false; }
-  void loadProducts(const std::vector<std::string>&) override {}
-  void purchase(const std::string&) override {}
-  void consume(const std::string&) override {}
-};
 
 // TODO: the online issue brings a desktop sign-in stand-in.
 class DesktopSocialNetwork final : public SocialNetwork {

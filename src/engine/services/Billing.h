@@ -13,7 +13,9 @@ struct BillingProduct {
   std::string price;  // formatted by the store, such as "4,99 EUR"
 };
 
-enum class BillingOutcome { Purchased, Cancelled, Failed, ProductsLoaded };
+// Purchased, Cancelled and Failed answer a purchase; ProductsLoaded and ProductsFailed a product
+// request; Consumed and ConsumeFailed a consume.
+enum class BillingOutcome { Purchased, Cancelled, Failed, ProductsLoaded, ProductsFailed, Consumed, ConsumeFailed };
 
 struct BillingResult {
   BillingOutcome outcome = BillingOutcome::Failed;

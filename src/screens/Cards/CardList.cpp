@@ -1,6 +1,7 @@
 #include "screens/Cards/CardList.h"
 
 #include "engine/display/DisplayEvents.h"
+#include "engine/time/Scheduler.h"
 #include "model/Cards/UnitCard.h"
 #include "screens/Cards/CardGraphics.h"
 #include "screens/Cards/CardListCollection.h"
@@ -13,6 +14,29 @@ CardStrip::CardStrip(Kind kind)
   stop();
   scrollArea.setHorizontal();
   on(events::RemovedFromStage, this, &CardStrip::onRemoved);
+  on(events::AddedToStage, this, &CardStrip::onAdded);
+}
+
+void CardStrip::onAdded(Event& e) {
+  if (e.target == this) Scheduler::current()->onFrame(this, &CardStrip::onFrame);
+}
+
+void CardStrip::onFrame() {
+  if (horizontal.x() != culledAt_ || horizontal.numChildren() != culledCount_ || horizontal.mouseChildren() == false) {
+    cull();
+  }
+}
+
+void CardStrip::cull() {
+  culledAt_ = horizontal.x();
+  culledCount_ = horizontal.numChildren();
+  const double scale = horizontal.scaleX();
+  const double margin = 2 * horizontal.itemWidth() * scale;
+  const double left = -margin, right = scrollArea.width() + margin;
+  for (const auto& item : horizontal.children()) {
+    const double x = horizontal.x() + item->x() * scale;
+    item->setVisible(x > left && x < right);
+  }
 }
 
 CardStrip::~CardStrip() = default;
@@ -40,6 +64,7 @@ void CardStrip::decideScrolling(double width) {
   const bool off = horizontal.numItems <= columns_;
   scrollArea.init(off, width);
   if (off) scrollArea.reset();
+  cull();
 }
 
 void CardStrip::removeItem(double itemID) {
@@ -58,7 +83,9 @@ void CardStrip::removedFromStage() {
 }
 
 void CardStrip::onRemoved(Event& e) {
-  if (e.target == this) removedFromStage();
+  if (e.target != this) return;
+  Scheduler::current()->offFrame(this, &CardStrip::onFrame);
+  removedFromStage();
 }
 
 // ---- CardList.

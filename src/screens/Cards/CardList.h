@@ -52,13 +52,19 @@ class CardStrip : public MovieClip {
   // Turns scrolling on or off for the row's whole count; a strip that stops scrolling shows its
   // row from the start.
   void decideScrolling(double width);
+  // Items outside the area are hidden, so a row of hundreds draws and hit-tests a screenful.
+  void cull();
   const Kind kind_;
 
  private:
   void onRemoved(Event& e);
+  void onAdded(Event& e);
+  void onFrame();
 
   double columns_ = 0;
   double rows_ = 0;
+  double culledAt_ = 0;
+  int culledCount_ = -1;
 };
 
 class CardList : public CardStrip {
