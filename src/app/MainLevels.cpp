@@ -9,6 +9,7 @@
 #include "model/ModelServices.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/GameScreens/RewardBox.h"
 #include "ui/MenuItems/Menu.h"
 
 namespace rf {
@@ -65,9 +66,15 @@ void MainLevels::checkLevelUpDelay() {
 
 void MainLevels::levelUp() {
   m_.audio.playSuccess3Sound();
-  // TODO: the card share's reward box shows the level-up here (getRewardBox, then initLevelUp
-  // with crystalIncrease, fpIncrease, mpIncrease, newSkill and the player), with the battle
-  // screen kept above it when a battle is on.
+  if (auto box = m_.purchases.getRewardBox()) {
+    box->initLevelUp(crystalIncrease, fpIncrease, mpIncrease, newSkill, m_.player.get());
+    m_.stack.open(box, "rewardBox");
+    // A battle still on keeps its screen above the box.
+    if (auto battle = m_.childPtrByName("battleScreen")) {
+      m_.addChild(battle);
+      m_.stack.updateBg();
+    }
+  }
   delayedLevelUp = false;
   if (m_.currentLvlPlayer >= static_cast<std::int32_t>(GAMERULES::RAID_LVL_MIN)) {
     hint(kHelpRaiding, "#raiding", "#raid_others");

@@ -18,6 +18,7 @@
 #include "model/Reward.h"
 #include "model/UpgradeItem.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/GameScreens/RewardBox.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
@@ -163,6 +164,18 @@ void MainPurchases::buyItem(Event*) {
   if (!item->goldCategory.empty()) ModelServices::reportResource(kGold, -toS32(price), item->goldCategory);
   m_.upgrades.updateUpgradesContent();
   m_.save.saveGame();
+}
+
+std::shared_ptr<RewardBox> MainPurchases::getRewardBox() {
+  auto box = std::dynamic_pointer_cast<RewardBox>(ClipLibrary::current()->make("RewardBox"));
+  if (!box) return nullptr;
+  box->setName("rewardBox");
+  box->on(popup::kCloseWindow, this, "reward", [this](Event&) {
+    // TODO: the battle flow's removeRewardBox takes over here (waiting tutorial steps, the daily
+    // quest's notice, unlocking the board).
+    m_.stack.close("rewardBox");
+  });
+  return box;
 }
 
 void MainPurchases::upgradeItem(const UpgradeItem& item) {

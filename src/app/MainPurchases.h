@@ -16,6 +16,7 @@ namespace rf {
 
 class Main;
 class ChestCard;
+class RewardBox;
 class UnitCard;
 struct UpgradeItem;
 
@@ -35,6 +36,8 @@ class MainPurchases : public Lifetime {
   void upgradeItem(const UpgradeItem& item);
   void finishExchange();
   void cureCard(double delay = 0);
+  // A new reward popup named "rewardBox", not yet shown: its caller fills and adds it.
+  std::shared_ptr<RewardBox> getRewardBox();
 
   // What the open confirmation shows: its "yes" buys this, at this price, whatever another box
   // has asked for meanwhile.

@@ -62,8 +62,11 @@ TEST_F(LevelsTest, ABusyBoardPaysAtOnceAndShowsTheBoxWhenItIsFreeAgain) {
   EXPECT_EQ(player().crystals, crystals + 3) << "paid when found";
   EXPECT_TRUE(main().levels.delayedLevelUp);
   EXPECT_FALSE(shown("dialog"));
+  EXPECT_FALSE(shown("rewardBox"));
   main().stack.unlockBoard();
   EXPECT_FALSE(main().levels.delayedLevelUp);
+  EXPECT_TRUE(shown("rewardBox")) << "one box, shown once the board is free";
+  main().stack.close("rewardBox");
   // Level 4 and more: the raiding hint shows, once.
   EXPECT_TRUE(shown("dialog"));
   EXPECT_EQ(flag("help_raiding"), "YES");
