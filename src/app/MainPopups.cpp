@@ -4,10 +4,13 @@
 
 #include "app/HelpTypes.h"
 #include "app/Main.h"
+#include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/services/Analytics.h"
 #include "engine/text/TextField.h"
 #include "model/LevelManager.h"
+#include "model/ModelServices.h"
 #include "model/Player.h"
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
@@ -186,6 +189,8 @@ void MainPopups::confirmSpendCrystals(Event*) {
     return;
   }
   m_.player->crystals -= cost;
+  if (m_.services.analytics) m_.services.analytics->design("Crystals:Refilled", cost);
+  ModelServices::reportResource("crystals", -toS32(cost), "game");
   m_.player->ap = GAMERULES::AP_MAX;
   m_.save.set(keys::ExtraSeconds, 0);
   m_.save.flush();

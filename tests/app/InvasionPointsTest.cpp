@@ -58,3 +58,29 @@ TEST_F(InvasionPointsTest, PointsGrantedAboveAHundredStayAndRestTheCycle) {
 
 }  // namespace
 }  // namespace rf
+
+namespace rf {
+namespace {
+
+TEST_F(InvasionPointsTest, TheFirstRefillIsFreeAndTheNextCostsEightCrystals) {
+  startAndPlay();
+  player().crystals = 10;
+  player().ap = 40;
+  main().popups.showRefillScreenAp();
+  main().popups.confirmSpendCrystals();
+  EXPECT_EQ(player().crystals, 10);
+  EXPECT_EQ(flag("FREE_REFILL"), "OK");
+  player().ap = 40;
+  main().popups.showRefillScreenAp();
+  EXPECT_EQ(main().currentApCost, 8);
+  main().popups.confirmSpendCrystals();
+  EXPECT_EQ(player().ap, 100);
+  EXPECT_EQ(player().crystals, 2);
+  const auto& events = fakes.analytics.events;
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.rfind("design:Crystals:Refilled", 0) == 0; }),
+            2);
+}
+
+}  // namespace
+}  // namespace rf
