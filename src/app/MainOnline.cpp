@@ -146,6 +146,7 @@ void MainOnline::loadSocial() {
 
 void MainOnline::loadUser(const std::string& profileID) {
   m_.save.checkRaidPending();
+  if (targetUser.GUID != profileID) targetUser = {profileID, "", ""};
   RequestVars extra;
   extra.set("profileID", profileID);
   build("GET_USER", std::move(extra));

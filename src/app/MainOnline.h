@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/online/GameServerQueue.h"
 #include "app/online/RequestFields.h"
 #include "core/Events.h"
 #include "core/FormEncoding.h"
 #include "core/Lifetime.h"
+#include "core/Value.h"
 
 namespace rf {
 
@@ -65,7 +67,17 @@ class MainOnline : public Lifetime {
   // The other player last loaded, and the one whose raid is running: a raid's end names the
   // player it started on, whoever was viewed since.
   std::shared_ptr<Player> targetPlayer;
+  Value targetPlayerTiles{ValueMap{}};
   std::string raidDefender;
+  // The player row picked last, whose profile "GET_USER" loads.
+  struct PickedRow {
+    std::string GUID;
+    std::string playerName;
+    std::string avatarID;
+  };
+  PickedRow targetUser;
+  // Pages to mark as new when the social screen next opens.
+  std::vector<std::string> newSocialEvents;
   bool versionBoxViewed = false;
   std::uint32_t resultPosition = 0;
 
@@ -76,6 +88,9 @@ class MainOnline : public Lifetime {
   void showServerMessage(const FormFields& reply);
   void showUpdateNotice(const FormFields& reply);
   void applyOwnReply(const std::string& kind, const FormFields& reply);
+  void applySocialPoll(const FormFields& reply);
+  void applyOtherPlayer(const FormFields& reply);
+  void parseSocialEvent(const std::vector<std::string>& ids, std::string_view page);
   void setFlag(std::string_view key, std::string_view value);
 
   Main& m_;

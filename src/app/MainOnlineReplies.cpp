@@ -1,10 +1,16 @@
 // The reader of the game server's replies: the operator's message and the update notice that
 // any reply may carry, then the replies to the player's own requests.
+#include <algorithm>
+
 #include "app/Main.h"
 #include "app/MainOnline.h"
+#include "app/online/OtherPlayers.h"
 #include "app/online/ReplyFields.h"
 #include "engine/time/Scheduler.h"
 #include "model/Player.h"
+#include "model/Social/FriendObject.h"
+#include "model/Social/RaidObject.h"
+#include "ui/MenuItems/Menu.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/popups/MessageBox.h"
 
@@ -25,9 +31,64 @@ constexpr std::uint32_t kMaxReplyNumber = 1'000'000'000;
 void MainOnline::SQLResponse(const std::string& kind, const FormFields& reply) {
   showServerMessage(reply);
   showUpdateNotice(reply);
-  applyOwnReply(reply::text(reply, "TYPE").value_or(kind), reply);
-  // TODO: the other players' replies ("GET_SOCIAL", "GET_EVENTS", the pages and searches,
-  // "GET_USER", "REFRESH_USER") and the highscores and awards are read here.
+  const std::string type = reply::text(reply, "TYPE").value_or(kind);
+  applyOwnReply(type, reply);
+  if (type == "GET_EVENTS") applySocialPoll(reply);
+  if (type == "GET_USER") applyOtherPlayer(reply);
+  if (type == "REFRESH_USER" && !targetUser.GUID.empty()) loadUser(targetUser.GUID);
+  // TODO: the social screen's replies ("GET_SOCIAL", the pages and searches) and the highscores
+  // and awards are read here.
+}
+
+void MainOnline::applySocialPoll(const FormFields& reply) {
+  const auto raids = social::raidRows(reply, m_.raidObjects);
+  // TODO: the raids share marks the own tiles that raids never seen before took, here.
+  m_.raidObjects = social::compareRaids(m_.raidObjects, raids);
+  ValueList savedRaids;
+  for (const auto& r : m_.raidObjects) savedRaids.emplace_back(r);
+  m_.save.set(keys::RaidObjects, savedRaids);
+
+  parseSocialEvent(social::requestIds(reply), "REQUESTS");
+
+  auto allies = social::allyRows(reply);
+  m_.friendObjects = social::compareFriends(m_.friendObjects, allies.allies);
+  m_.friendIDs = allies.ids;
+  ValueList savedAllies;
+  for (const auto& f : m_.friendObjects) savedAllies.emplace_back(f);
+  m_.save.set(keys::FriendObjects, savedAllies);
+  m_.save.flush();
+  m_.save.checkFriendObjects();
+  parseSocialEvent(m_.friendIDs, "FRIENDS");
+
+  // TODO: the raids share applies a due contest reward ("rID") here.
+  if (const auto counts = social::raidCounts(reply); counts && m_.player) {
+    m_.player->raidsWon = counts->first;
+    m_.player->raidsLost = counts->second;
+  }
+}
+
+void MainOnline::applyOtherPlayer(const FormFields& reply) {
+  // A late reply for a player picked before must not fill the profile of the one picked now.
+  if (server().sqlVariables().get("profileID") != targetUser.GUID) return;
+  auto other = social::otherPlayer(reply, targetUser.GUID, targetUser.playerName, targetUser.avatarID);
+  targetPlayer = other.player;
+  targetPlayerTiles = other.tiles;
+  // TODO: the other player's screen, when open, saves the target as "TARGET_PLAYER" and shows it.
+}
+
+void MainOnline::parseSocialEvent(const std::vector<std::string>& ids, std::string_view page) {
+  const std::string key = std::string(page) + "_users";
+  ValueList seen = m_.save.get(key).list();
+  bool added = false;
+  for (const std::string& id : ids) {
+    const bool known = std::any_of(seen.begin(), seen.end(), [&](const Value& v) { return v.text() == id; });
+    if (known) continue;
+    newSocialEvents.emplace_back(page);
+    seen.emplace_back(id);
+    added = true;
+    if (!m_.isShown("socialScreen") && m_.menu) m_.menu->activateButton("social");
+  }
+  if (added) m_.save.set(key, seen);
 }
 
 void MainOnline::showServerMessage(const FormFields& reply) {

@@ -53,22 +53,7 @@ void putEmpire(Reply& out, Context& ctx, PlayerId id, std::int64_t restores) {
     out.putIndexed("xF", i, "", allies[i].who.xp);
   }
   out.put("nF", static_cast<double>(allies.size()));
-  const auto raids = ctx.db.openRaidsOn(id, isoWeekStart(utcDayNumber(ctx.nowMs)), kMaxRaidRows);
-  for (std::size_t i = 0; i < raids.size(); ++i) {
-    const auto& r = raids[i];
-    const UtcDate date = utcDateOfDay(r.day);
-    out.putIndexed("raID", i, "", static_cast<double>(r.id));
-    out.putIndexed("raA", i, "", r.attacker.publicId);
-    out.putIndexed("raAN", i, "", r.attacker.name);
-    out.putIndexed("raAA", i, "", r.attacker.avatar);
-    out.putIndexed("raAl", i, "", ctx.db.areAllies(id, r.attacker.id) ? 1.0 : 0.0);
-    out.putIndexed("raS", i, "", r.status);
-    out.putIndexed("raD", i, "", static_cast<double>(date.day));
-    out.putIndexed("raY", i, "", static_cast<double>(date.year));
-    out.putIndexed("raM", i, "", static_cast<double>(date.month));
-    out.putIndexed("raW", i, "", static_cast<double>(date.isoWeek));
-  }
-  out.put("nRaids", static_cast<double>(raids.size()));
+  putOpenRaids(out, ctx, id);
 }
 }  // namespace
 

@@ -109,6 +109,8 @@ void answerAllyAction(const Input&, Context&, Reply&);
 // Shared by the answers.
 std::string_view shownId(const PlayerSummary& who, PlayerId asker);  // the real id only to its owner
 PlayerId askerId(const Input& in, Context& ctx, bool create);        // 0 for an unknown reader
+// The raids won against a player this week and not avenged, as rows of the social and empire replies.
+void putOpenRaids(Reply& out, Context& ctx, PlayerId player);
 void storeUserOf(const Input& in, Context& ctx, PlayerId id);  // the user fields it carries
 void putRows(Reply& out, const RowTable& table, bool restore, const std::vector<Row>& rows);
 std::vector<Row> readRows(const Input& in, const RowTable& table);

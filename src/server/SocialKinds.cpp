@@ -72,26 +72,6 @@ void putRequests(Reply& out, const std::vector<RequestRow>& requests, bool names
   out.put("nRR", static_cast<double>(requests.size()));
 }
 
-void putRaids(Reply& out, Context& ctx, PlayerId asker) {
-  const std::int64_t today = utcDayNumber(ctx.nowMs);
-  const auto raids = asker ? ctx.db.openRaidsOn(asker, isoWeekStart(today), kMaxRaidRows) : std::vector<RaidRow>{};
-  for (std::size_t i = 0; i < raids.size(); ++i) {
-    const auto& r = raids[i];
-    const UtcDate date = utcDateOfDay(r.day);
-    out.putIndexed("raID", i, "", static_cast<double>(r.id));
-    out.putIndexed("raA", i, "", shownId(r.attacker, asker));
-    out.putIndexed("raAN", i, "", r.attacker.name);
-    out.putIndexed("raAA", i, "", r.attacker.avatar);
-    out.putIndexed("raAl", i, "", ctx.db.areAllies(asker, r.attacker.id) ? 1.0 : 0.0);
-    out.putIndexed("raS", i, "", r.status);
-    out.putIndexed("raD", i, "", static_cast<double>(date.day));
-    out.putIndexed("raY", i, "", static_cast<double>(date.year));
-    out.putIndexed("raM", i, "", static_cast<double>(date.month));
-    out.putIndexed("raW", i, "", static_cast<double>(date.isoWeek));
-  }
-  out.put("nRaids", static_cast<double>(raids.size()));
-}
-
 void putRaidCounts(Reply& out, Context& ctx, PlayerId asker) {
   const PlayerSummary me = asker ? ctx.db.summary(asker) : PlayerSummary{};
   out.put("rWI", static_cast<double>(me.raidsWon));
@@ -117,10 +97,30 @@ PlayerId otherPlayer(const Input& in, Context& ctx, std::string_view field) {
 }
 }  // namespace
 
+void putOpenRaids(Reply& out, Context& ctx, PlayerId asker) {
+  const std::int64_t today = utcDayNumber(ctx.nowMs);
+  const auto raids = asker ? ctx.db.openRaidsOn(asker, isoWeekStart(today), kMaxRaidRows) : std::vector<RaidRow>{};
+  for (std::size_t i = 0; i < raids.size(); ++i) {
+    const auto& r = raids[i];
+    const UtcDate date = utcDateOfDay(r.day);
+    out.putIndexed("raID", i, "", static_cast<double>(r.id));
+    out.putIndexed("raA", i, "", shownId(r.attacker, asker));
+    out.putIndexed("raAN", i, "", r.attacker.name);
+    out.putIndexed("raAA", i, "", r.attacker.avatar);
+    out.putIndexed("raAl", i, "", ctx.db.areAllies(asker, r.attacker.id) ? 1.0 : 0.0);
+    out.putIndexed("raS", i, "", r.status);
+    out.putIndexed("raD", i, "", static_cast<double>(date.day));
+    out.putIndexed("raY", i, "", static_cast<double>(date.year));
+    out.putIndexed("raM", i, "", static_cast<double>(date.month));
+    out.putIndexed("raW", i, "", static_cast<double>(date.isoWeek));
+  }
+  out.put("nRaids", static_cast<double>(raids.size()));
+}
+
 void answerGetSocial(const Input& in, Context& ctx, Reply& out) {
   const PlayerId asker = askerId(in, ctx, false);
   putProfiles(out, profilePage(ctx, asker, 0, "", false), "p", asker);
-  putRaids(out, ctx, asker);
+  putOpenRaids(out, ctx, asker);
   const auto allies = allAllies(ctx, asker);
   putAllies(out, allies, AllyStyle::Social, asker);
   out.put("startIndexF", 0.0);
@@ -132,7 +132,7 @@ void answerGetSocial(const Input& in, Context& ctx, Reply& out) {
 
 void answerGetEvents(const Input& in, Context& ctx, Reply& out) {
   const PlayerId asker = askerId(in, ctx, false);
-  putRaids(out, ctx, asker);
+  putOpenRaids(out, ctx, asker);
   putRequests(out, requestsTo(ctx, asker), false, asker);
   putAllies(out, allAllies(ctx, asker), AllyStyle::Events, asker);
   putRaidCounts(out, ctx, asker);

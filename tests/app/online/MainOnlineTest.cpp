@@ -4,6 +4,8 @@
 #include "core/FormEncoding.h"
 #include "engine/time/Scheduler.h"
 #include "model/Settings.h"
+#include "model/Social/FriendObject.h"
+#include "model/Social/RaidObject.h"
 
 namespace rf {
 namespace {
@@ -204,6 +206,45 @@ TEST_F(OnlineFixture, AFailedRaidEndIsSentAgainOnceAfterTwentySeconds) {
   main().online.endRaidSQL("DEFEAT");
   answer("TYPE=RAID_END");
   EXPECT_EQ(s->pendingDelayedCalls(), before);
+}
+
+TEST_F(OnlineFixture, ThePollMergesRaidsAndAlliesAndAnnouncesEachIdOnce) {
+  idle();
+  const std::string ally = "AAAAAAAA-0000-1111-2222-333344445555";
+  const std::string poll = "TYPE=GET_EVENTS&nRaids=1&raID0=8&raA0=" + ally + "&raAN0=Ulf&nRF=1&uIDF0=" + ally +
+                           "&uNF0=Ulf&aF0=Avatar_2&xF0=300&IDF0=41&nRR=2&IDR0=5&IDR1=6&rWI=3&rLO=7";
+  for (int i = 0; i < 2; ++i) {
+    main().online.checkSocialEvents();
+    while (main().online.server().awaitingSQL()) {
+      const std::string kind = main().online.server().inFlight();
+      answer(kind == "GET_EVENTS" ? poll : "TYPE=" + kind);
+    }
+  }
+  ASSERT_EQ(main().raidObjects.size(), 1u);
+  EXPECT_EQ(main().raidObjects[0]->attackerName, "Ulf");
+  ASSERT_EQ(main().friendObjects.size(), 1u);
+  EXPECT_EQ(main().friendObjects[0]->xp, 300);
+  EXPECT_EQ(main().online.newSocialEvents, (std::vector<std::string>{"REQUESTS", "REQUESTS", "FRIENDS"}));
+  EXPECT_EQ(player().raidsWon, 3);
+  EXPECT_EQ(player().raidsLost, 3);
+  EXPECT_EQ(store().get("REQUESTS_users").list().size(), 2u);
+}
+
+TEST_F(OnlineFixture, ALateProfileReplyDoesNotFillTheProfilePickedSince) {
+  idle();
+  const std::string first = "AAAAAAAA-0000-1111-2222-333344445555";
+  const std::string second = "BBBBBBBB-0000-1111-2222-333344445555";
+  main().online.targetUser = {first, "First", "Avatar_2"};
+  main().online.loadUser(first);
+  main().online.targetUser = {second, "Second", "Avatar_3"};  // picked while the first loads
+  answer("TYPE=GET_USER&gold=111");
+  EXPECT_FALSE(main().online.targetPlayer);
+  main().online.loadUser(second);
+  answer("TYPE=GET_USER&gold=222");
+  ASSERT_TRUE(main().online.targetPlayer);
+  EXPECT_EQ(main().online.targetPlayer->playerGUID, second);
+  EXPECT_EQ(main().online.targetPlayer->playerName, "Second");
+  EXPECT_EQ(main().online.targetPlayer->gold, 222);
 }
 
 }  // namespace

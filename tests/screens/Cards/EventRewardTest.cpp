@@ -134,6 +134,21 @@ TEST_F(EventRewardTest, IncomeIconsShowTheExpectedCards) {
   EXPECT_TRUE(icons->icon(0).visible());
   EXPECT_FALSE(icons->icon(1).visible());
   EXPECT_NEAR(icons->icon(0).masking.width(), IncomeCard::kMaskUnit, 1e-9);
+
+  Tile rich(2, "FARM", 3);
+  rich.foodPoints = 2;  // 50 % base, 35 % for the food, 50 % for all three objectives
+  rich.objectives = {1, 1, 1};
+  icons->init(rich, nullptr, true);
+  EXPECT_NEAR(icons->numCards, 1.35, 1e-9);
+  ASSERT_TRUE(icons->icon(1).visible());
+  EXPECT_NEAR(icons->icon(1).masking.width(), 0.35 * IncomeCard::kMaskUnit, 1e-9);
+  EXPECT_EQ(icons->icon(0).x(), -50);
+  EXPECT_EQ(icons->icon(1).x(), -2);
+
+  Tile poor(3, "FARM", 3);
+  icons->init(poor, nullptr);
+  EXPECT_FALSE(icons->icon(1).visible()) << "a redraw hides the icons no longer needed";
+  EXPECT_NEAR(icons->icon(0).masking.width(), 0.5 * IncomeCard::kMaskUnit, 1e-9);
 }
 
 }  // namespace

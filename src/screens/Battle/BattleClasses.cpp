@@ -1,0 +1,16 @@
+#include "screens/Battle/BattleClasses.h"
+
+#include "engine/clips/ClipLibrary.h"
+#include "screens/Battle/CardListBattle.h"
+#include "screens/Battle/PowerMeter.h"
+#include "screens/Battle/UltiAnimation.h"
+
+namespace rf {
+
+void registerBattleClasses(ClipLibrary& l) {
+  l.registerClass<CardListBattle>("CardListBattle");
+  l.registerClass<PowerMeter>("PowerMeter");
+  l.registerClass<UltiAnimation>("UltiAnimation");
+}
+
+}  // namespace rf
