@@ -17,6 +17,7 @@
 #include "screens/Cards/UnitGraphics.h"
 #include "screens/Cards/XpMeter.h"
 #include "screens/GameScreens/EventReward.h"
+#include "screens/Particles/Particles.h"
 #include "screens/GameScreens/IncomeCards.h"
 #include "screens/GameScreens/IncomeGlow.h"
 #include "screens/GameScreens/RewardBox.h"
@@ -44,6 +45,8 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListPopup>("CardListPopup");
   l.registerClass<RewardBox>("RewardBox");
   l.registerClass<EventReward>("EventReward");
+  l.registerClass<Particles>("Particles");
+  l.registerClass<Particle>("Particle");
   l.registerClass<IncomeGlow>("IncomeGlow");
   l.registerClass<IncomeCard>("IncomeCard");
   l.registerClass<IncomeCards>("IncomeCards");
