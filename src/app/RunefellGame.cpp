@@ -10,6 +10,7 @@
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
 #include "screens/Tiles/TilesClasses.h"
+#include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/BitmapLoader.h"
@@ -47,6 +48,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   clips.registerClass<StoreScreen>("StoreScreen");
   clips.registerClass<StoreItems>("StoreItems");
   clips.registerClass<StoreItem>("StoreItem");
+  registerProgressionScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");
