@@ -2,6 +2,7 @@
 
 #include "engine/clips/ClipLibrary.h"
 #include "screens/Battle/CardListBattle.h"
+#include "screens/Battle/EventItem.h"
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
 
@@ -9,6 +10,7 @@ namespace rf {
 
 void registerBattleClasses(ClipLibrary& l) {
   l.registerClass<CardListBattle>("CardListBattle");
+  l.registerClass<EventItem>("EventItem");
   l.registerClass<PowerMeter>("PowerMeter");
   l.registerClass<UltiAnimation>("UltiAnimation");
 }
