@@ -5,6 +5,7 @@
 #include "screens/Battle/EventItem.h"
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
+#include "screens/Cards/CardGraphics.h"
 
 namespace rf {
 
@@ -13,6 +14,11 @@ void registerBattleClasses(ClipLibrary& l) {
   l.registerClass<EventItem>("EventItem");
   l.registerClass<PowerMeter>("PowerMeter");
   l.registerClass<UltiAnimation>("UltiAnimation");
+  CardGraphics::eventLabelMaker() = [](std::string_view text, std::string_view type) -> std::shared_ptr<DisplayObject> {
+    auto label = ClipLibrary::current()->makeAs<EventItem>(EventItem::kSymbol);
+    label->init(text, type);
+    return label;
+  };
 }
 
 }  // namespace rf

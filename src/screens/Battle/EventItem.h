@@ -12,6 +12,7 @@ class TextField;
 
 class EventItem : public MovieClip {
  public:
+  static constexpr std::string_view kSymbol = "battle_event_item";
   static constexpr double kX = 93.75;
   static constexpr double kY = 114;
   static constexpr double kShadowAlpha = 0.7;

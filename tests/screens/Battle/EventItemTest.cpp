@@ -4,6 +4,7 @@
 
 #include "engine/text/TextField.h"
 #include "screens/Battle/BattleClasses.h"
+#include "screens/Cards/CardGraphics.h"
 #include "screens/Battle/EventItem.h"
 #include "ui/KitFixture.h"
 #include "ui/MenuItems/SkillMeter.h"
@@ -17,7 +18,10 @@ struct EventItemTest : KitFixture {
     registerBattleClasses(engine.clips());
     LangTool::load(R"(<translations><expr id="#miss">miss</expr><expr id="#morale">morale</expr></translations>)");
   }
-  ~EventItemTest() override { LangTool::reset(); }
+  ~EventItemTest() override {
+    LangTool::reset();
+    CardGraphics::eventLabelMaker() = nullptr;
+  }
   // The label's life in ms until "NULLIFY", and whether it was ever seen.
   struct Life {
     double ms = -1;
