@@ -18,6 +18,7 @@
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
+#include "app/MainMasteries.h"
 #include "app/MainMining.h"
 #include "app/MainOnline.h"
 #include "app/MainPopups.h"
@@ -27,7 +28,9 @@
 #include "app/MainScreens.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
+#include "app/MainTraining.h"
 #include "app/MainTutorials.h"
+#include "app/MainUpgrades.h"
 #include "app/ScreenFields.h"
 #include "core/Value.h"
 #include "engine/clips/MovieClip.h"
@@ -136,6 +139,9 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainUpgrades upgrades{*this};
+  MainTraining training{*this};
+  MainMasteries masteries{*this};
   MainPurchases purchases{*this};
   MainLevels levels{*this};
   MainMining mining{*this};

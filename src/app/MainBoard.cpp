@@ -71,8 +71,8 @@ void MainBoard::updateGlobalTimer() {
   m_.menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText").setText(text);
 }
 void MainBoard::resumeScouting(double minutes) { m_.scouting.resumeScouting(minutes); }
-void MainBoard::deactivateTraining() {}
-std::string MainBoard::getNextTraining() const { return "-1"; }
+void MainBoard::deactivateTraining() { m_.training.deactivateTraining(); }
+std::string MainBoard::getNextTraining() const { return m_.training.getNextTraining(); }
 void MainBoard::resumeClouds() {}
 void MainBoard::pauseClouds() {}
 void MainBoard::updateAlly(Tile&) {}

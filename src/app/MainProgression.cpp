@@ -125,14 +125,14 @@ bool MainProgression::videoReady() const { return false; }
 void MainProgression::checkTutorials(std::string_view) {}
 void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
 void MainProgression::checkAlbum() {}
-void MainProgression::updateTrainingItems() {}
-void MainProgression::updateTrainingTimer(Event*) {}
-void MainProgression::resumeTraining(double) {}
-void MainProgression::startTraining(const std::string&) {}
+void MainProgression::updateTrainingItems() { m_.training.updateTrainingItems(); }
+void MainProgression::updateTrainingTimer(Event*) { m_.training.updateTrainingTimer(); }
+void MainProgression::resumeTraining(double seconds) { m_.training.resumeTraining(seconds); }
+void MainProgression::startTraining(const std::string& kind) { m_.training.startTraining(kind); }
 void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event*) {}
 void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
-void MainProgression::showUpgrades(Event*) {}
+void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}
 void MainProgression::playVideoForPoints() {}

@@ -162,7 +162,7 @@ void MainPurchases::buyItem(Event*) {
   const double price = m_.currentPrice;
   item->apply(*this, price);
   if (!item->goldCategory.empty()) ModelServices::reportResource(kGold, -toS32(price), item->goldCategory);
-  // TODO: the upgrades screen, when open, refreshes its content here.
+  m_.upgrades.updateUpgradesContent();
   m_.save.saveGame();
 }
 

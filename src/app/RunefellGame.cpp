@@ -5,11 +5,13 @@
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
 #include "screens/Cards/CardClasses.h"
+#include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
 #include "screens/Tiles/TilesClasses.h"
+#include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/BitmapLoader.h"
@@ -44,9 +46,11 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerCardClasses(clips);
   registerTilesClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
+  clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
   clips.registerClass<StoreItems>("StoreItems");
   clips.registerClass<StoreItem>("StoreItem");
+  registerProgressionScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");

@@ -101,6 +101,11 @@ void DesktopAssetLoader::submit(Job job) {
 }
 
 void DesktopAssetLoader::work() {
+  // The picture decoder keeps its error text in storage of this thread, which SDL frees only
+  // for threads it started itself.
+  struct FreeThreadStorage {
+    ~FreeThreadStorage() { SDL_TLSCleanup(); }
+  } freeOnExit;
   for (;;) {
     Job job;
     {

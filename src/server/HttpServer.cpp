@@ -123,14 +123,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return respond(http::status::unsupported_media_type, "the body must be form-encoded");
     busy_ = true;
     stream_.expires_never();
-    // The guard keeps the threads running until the answer is written, even while stopping. Both
-    // move on with the answer, so that the processor's thread holds nothing of the connection after.
-    server_.processor.submit(req.body(), [self = shared_from_this(), work = net::make_work_guard(stream_.get_executor())](
+    // The guard keeps the threads running until the answer is handed over, even while stopping;
+    // the posted answer then keeps them running itself. The processor's thread lets go of the
+    // connection and of its strand before the guard: once the guard is gone the server may be too.
+    server_.processor.submit(req.body(), [self = shared_from_this(), work = net::make_work_guard(server_.io)](
                                              Outcome outcome) mutable {
-      auto executor = self->stream_.get_executor();
-      net::post(executor, [self = std::move(self), work = std::move(work), outcome = std::move(outcome)]() mutable {
-        self->answer(std::move(outcome));
-      });
+      {
+        auto executor = self->stream_.get_executor();
+        net::post(executor, [self = std::move(self), outcome = std::move(outcome)]() mutable {
+          self->answer(std::move(outcome));
+        });
+      }
+      work.reset();
     });
   }
 

@@ -56,6 +56,8 @@ TEST_F(LifecycleTest, TheTrainingLossOfARollbackIsTakenOnceUntilTheClockCatchesU
   auto& p = player();
   p.trainingATK = 3;
   store().set("trainingTimeLeftATK", 0);
+  // The running training starts its level afresh, so the level has no progress to lose first.
+  main().training.startTraining("ATK");
   away(-30);
   const auto afterFirst = p.trainingATK;
   EXPECT_LT(afterFirst, 3u) << "a rollback costs training";
@@ -69,6 +71,7 @@ TEST_F(LifecycleTest, TheTrainingLossOfARollbackIsTakenOnceUntilTheClockCatchesU
   away(60);
   EXPECT_EQ(flag("PENALTY_ACTIVATED"), "NO");
   store().set("trainingTimeLeftATK", 0);
+  main().training.startTraining("ATK");
   away(-30);
   EXPECT_LT(p.trainingATK, 3u);
 }
@@ -107,6 +110,7 @@ TEST_F(LifecycleTest, TheSoonestNotificationIsScheduledAtSuspend) {
   for (const auto& c : cases) {
     s.notifyRefill = c.refill;
     s.notifyEvent = false;
+    s.notifyTraining = false;  // the first training runs from the start of play
     player().ap = c.points;
     main().apTick = c.counted;
     fakes.notifications.scheduled.clear();

@@ -18,7 +18,7 @@ constexpr std::string_view kNeutral = "neutral";
 
 CardListBattle::CardListBattle() : cardList(child<CardList>("cardList")) {
   stop();
-  cardList.init(kCardsPerScreen, 0, 0, 0);
+  cardList.init(kCardsPerScreen, 0, 0, 0, CardList::kDefaultArea, kStripHeight);
   height_ = height();
   hiddenY = -height_;
   shownY = 0;

@@ -19,6 +19,7 @@ class CardListBattle : public MovieClip {
  public:
   static constexpr double kSlideSeconds = 0.4;
   static constexpr double kCardsPerScreen = 7;
+  static constexpr double kStripHeight = 240;  // a row of battle views above the frame's lower band
 
   CardListBattle();
 
