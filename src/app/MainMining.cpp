@@ -6,6 +6,8 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
+#include "model/Settings.h"
+#include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/ItemCollection.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "ui/Bitmaps/MiningBitmaps.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr std::string_view kName = "miningGame";
 constexpr std::string_view kHelpMining = "help_MINING";
 constexpr std::string_view kFreeMinigame = "FREE_MINIGAME";
+constexpr std::string_view kAchievements = "miningAchievements";
 
 }  // namespace
 
@@ -42,9 +45,7 @@ void MainMining::miningScreenReady() {
   game->on(miningEvents::LevelUp, this, "level", [this](Event& e) { miningLevelUp(&e); });
   game->on(miningEvents::CardSelected, this, "card", [this](Event& e) { miningCardTapped(&e); });
   auto& resources = game->child<DisplayObjectContainer>("resourceItems");
-  popup::onPress(resources, "rewardsBtn", this, "rewards", [] {
-    // TODO: the mining achievements box (GameAchievements) opens here.
-  });
+  popup::onPress(resources, "rewardsBtn", this, "rewards", [this] { showMiningAchievements(); });
   popup::onPress(resources, "helpPracticeBtn", this, "practiceHelp", [this] { showHelpMiningPractice(); });
   popup::onPress(game->child<DisplayObjectContainer>("cardItems"), "helpBtn", this, "cardHelp",
                  [this] { showHelpMiningCard(); });
@@ -84,6 +85,18 @@ void MainMining::miningCardTapped(Event*) {
   // TODO: the card share opens its card-list popup of kind "MINING_CARDS" here, with the battle
   // deck first; its pick comes back through refreshSelectedCard.
 }
+
+void MainMining::showMiningAchievements(Event*) {
+  if (m_.isShown(kAchievements)) return;
+  auto box = std::dynamic_pointer_cast<GameAchievements>(ClipLibrary::current()->make("mining_GameAchievements"));
+  if (!box) return;
+  m_.audio.playTapSound();
+  box->init(*m_.player, *m_.settings);
+  box->on(popup::kCloseWindow, this, "closeAchievements", [this](Event& e) { hideMiningAchievements(&e); });
+  m_.stack.open(box, kAchievements);
+}
+
+void MainMining::hideMiningAchievements(Event*) { m_.stack.close(kAchievements); }
 
 void MainMining::showHelpMiningCard(Event*) {
   m_.popups.showFeedbackDialog("#mining_card_header", "#mining_card_text");

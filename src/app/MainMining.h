@@ -25,6 +25,8 @@ class MainMining : public Lifetime {
   void miningCardTapped(Event* event = nullptr);
   void showHelpMiningCard(Event* event = nullptr);
   void showHelpMiningPractice(Event* event = nullptr);
+  void showMiningAchievements(Event* event = nullptr);
+  void hideMiningAchievements(Event* event = nullptr);
 
   // Invasion points regained while the game is open count into its visit counter.
   void regained(double points);

@@ -3,6 +3,7 @@
 // state and sent through the one queue, what a failed request does by its kind, the reader of
 // the replies to the player's own requests, and the social poll. The other players' data and
 // the online screens come with their own shares.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,7 @@ class MainOnline : public Lifetime {
   PickedRow targetUser;
   // Pages to mark as new when the social screen next opens.
   std::vector<std::string> newSocialEvents;
+  std::uint32_t numFriends = 0;  // allies in the last full social load
   bool versionBoxViewed = false;
   std::uint32_t resultPosition = 0;
 
@@ -88,7 +90,8 @@ class MainOnline : public Lifetime {
   void showServerMessage(const FormFields& reply);
   void showUpdateNotice(const FormFields& reply);
   void applyOwnReply(const std::string& kind, const FormFields& reply);
-  void applySocialPoll(const FormFields& reply);
+  // The merges of the full social load and of the poll; only the poll reads rewards and counts.
+  void applySocialPoll(const FormFields& reply, bool poll);
   void applyOtherPlayer(const FormFields& reply);
   void parseSocialEvent(const std::vector<std::string>& ids, std::string_view page);
   void setFlag(std::string_view key, std::string_view value);

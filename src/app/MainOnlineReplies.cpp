@@ -33,14 +33,14 @@ void MainOnline::SQLResponse(const std::string& kind, const FormFields& reply) {
   showUpdateNotice(reply);
   const std::string type = reply::text(reply, "TYPE").value_or(kind);
   applyOwnReply(type, reply);
-  if (type == "GET_EVENTS") applySocialPoll(reply);
+  if (type == "GET_EVENTS" || type == "GET_SOCIAL") applySocialPoll(reply, type == "GET_EVENTS");
   if (type == "GET_USER") applyOtherPlayer(reply);
   if (type == "REFRESH_USER" && !targetUser.GUID.empty()) loadUser(targetUser.GUID);
-  // TODO: the social screen's replies ("GET_SOCIAL", the pages and searches) and the highscores
-  // and awards are read here.
+  // TODO: the social screen's rows and paging ("GET_SOCIAL", the pages and searches) and the
+  // highscores and awards are read here.
 }
 
-void MainOnline::applySocialPoll(const FormFields& reply) {
+void MainOnline::applySocialPoll(const FormFields& reply, bool poll) {
   const auto raids = social::raidRows(reply, m_.raidObjects);
   // TODO: the raids share marks the own tiles that raids never seen before took, here.
   m_.raidObjects = social::compareRaids(m_.raidObjects, raids);
@@ -48,7 +48,8 @@ void MainOnline::applySocialPoll(const FormFields& reply) {
   for (const auto& r : m_.raidObjects) savedRaids.emplace_back(r);
   m_.save.set(keys::RaidObjects, savedRaids);
 
-  parseSocialEvent(social::requestIds(reply), "REQUESTS");
+  if (poll) parseSocialEvent(social::requestIds(reply), "REQUESTS");
+  if (!poll) numFriends = reply::whole(reply, "nRF", social::kMaxRows).value_or(0);
 
   auto allies = social::allyRows(reply);
   m_.friendObjects = social::compareFriends(m_.friendObjects, allies.allies);
@@ -59,7 +60,10 @@ void MainOnline::applySocialPoll(const FormFields& reply) {
   m_.save.flush();
   m_.save.checkFriendObjects();
   parseSocialEvent(m_.friendIDs, "FRIENDS");
-
+  if (!poll) {
+    parseSocialEvent(social::requestIds(reply), "REQUESTS");
+    return;
+  }
   // TODO: the raids share applies a due contest reward ("rID") here.
   if (const auto counts = social::raidCounts(reply); counts && m_.player) {
     m_.player->raidsWon = counts->first;

@@ -5,6 +5,7 @@
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
 #include "screens/Cards/CardClasses.h"
+#include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
@@ -45,6 +46,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerCardClasses(clips);
   registerTilesClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
+  clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
   clips.registerClass<StoreItems>("StoreItems");
   clips.registerClass<StoreItem>("StoreItem");

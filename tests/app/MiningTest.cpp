@@ -6,6 +6,7 @@
 #include "model/LevelManager.h"
 #include "model/ModelServices.h"
 #include "model/Reward.h"
+#include "model/Settings.h"
 #include "screens/MiniGame2/ItemCollection.h"
 #include "screens/MiniGame2/ItemRow.h"
 #include "screens/MiniGame2/MiniGame2.h"
@@ -134,6 +135,36 @@ TEST_F(MiningTest, ClosingMidChallengeKeepsNoBestAndTabsKeepTheVisitCounters) {
   EXPECT_EQ(player().miniGameHighscore, 0u);
   EXPECT_EQ(player().miniGameCount, 0u);
   EXPECT_FALSE(main().mining.miningGame);
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+TEST_F(MiningTest, TheAchievementsBoxMarksTheTargetsAndHidesTrophiesWhenHighscoresAreOff) {
+  startAndPlay();
+  open();
+  struct Case {
+    bool highscores;
+    std::uint32_t best;
+    double fill;
+  } cases[] = {{true, 90, 90.0 / 180 * 579.942}, {false, 400, 579.942}};
+  for (const auto& c : cases) {
+    main().settings->highscores = c.highscores;
+    player().miniGameHighscore = c.best;
+    main().mining.showMiningAchievements();
+    auto* box = main().getChildByName("miningAchievements")->asContainer();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->child("awards").visible(), c.highscores);
+    auto& bar = box->child<DisplayObjectContainer>("bar");
+    EXPECT_NEAR(bar.child("fill").width(), c.fill, 0.01);
+    EXPECT_NEAR(bar.child("marker1").x(), 80.0 / 180 * 579.942, 1e-9);
+    EXPECT_NEAR(bar.child("marker6").x(), 579.942, 1e-9);
+    main().mining.hideMiningAchievements();
+    EXPECT_FALSE(shown("miningAchievements"));
+  }
 }
 
 }  // namespace

@@ -148,6 +148,13 @@ TEST_F(ProgressionScreensTest, TheTabsSwitchBetweenUpgradesAndMasteriesAndCloseT
   tap(742, 40);
   EXPECT_FALSE(shown("upgradeScreen"));
   ASSERT_TRUE(shown("masteryScreen"));
+  // The board stays active beneath the mastery screen: the screen takes every tap, beside its
+  // panel too.
+  for (auto [x, y] : {std::pair{30.0, 400.0}, {640.0, 700.0}, {1260.0, 10.0}, {600.0, 250.0}}) {
+    const DisplayObject* hit = engine->input().targetAt(x, y);
+    while (hit && hit != main().masteries.masteryScreen.get()) hit = hit->parent();
+    EXPECT_TRUE(hit) << x << "," << y;
+  }
   tap(538, 40);
   EXPECT_FALSE(shown("masteryScreen"));
   EXPECT_TRUE(shown("upgradeScreen"));

@@ -2,15 +2,23 @@
 
 #include "engine/clips/ClipLibrary.h"
 #include "screens/Battle/CardListBattle.h"
+#include "screens/Battle/EventItem.h"
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
+#include "screens/Cards/CardGraphics.h"
 
 namespace rf {
 
 void registerBattleClasses(ClipLibrary& l) {
   l.registerClass<CardListBattle>("CardListBattle");
+  l.registerClass<EventItem>("EventItem");
   l.registerClass<PowerMeter>("PowerMeter");
   l.registerClass<UltiAnimation>("UltiAnimation");
+  CardGraphics::eventLabelMaker() = [](std::string_view text, std::string_view type) -> std::shared_ptr<DisplayObject> {
+    auto label = ClipLibrary::current()->makeAs<EventItem>(EventItem::kSymbol);
+    label->init(text, type);
+    return label;
+  };
 }
 
 }  // namespace rf

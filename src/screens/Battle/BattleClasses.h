@@ -1,5 +1,6 @@
 #pragma once
-// Registers the battle widgets' classes with a clip library.
+// Registers the battle widgets' classes with a clip library, and makes card views float their
+// event labels (damage, heals, dodges ...) as battle labels.
 namespace rf {
 
 class ClipLibrary;

@@ -51,7 +51,7 @@ void CardGraphics::addEvent(std::string_view text, std::string_view type) {
 
 void CardGraphics::showFirstEvent() {
   const auto [text, type] = events_.front();
-  // TODO: the battle screen's floating label (EventItem) installs eventLabelMaker().
+  // The battle classes install the floating label (EventItem) when they register.
   if (const auto& maker = eventLabelMaker()) {
     if (auto label = maker(text, type)) {
       label->setName("event");

@@ -228,6 +228,14 @@ TEST_F(OnlineFixture, ThePollMergesRaidsAndAlliesAndAnnouncesEachIdOnce) {
   EXPECT_EQ(player().raidsWon, 3);
   EXPECT_EQ(player().raidsLost, 3);
   EXPECT_EQ(store().get("REQUESTS_users").list().size(), 2u);
+
+  // The full social load merges the same lists and counts the allies, without the raid counts.
+  main().online.loadSocial();
+  answer("TYPE=GET_SOCIAL&nRF=0&nRaids=0&nRR=0&rWI=9&rLO=9");
+  EXPECT_EQ(main().online.numFriends, 0u);
+  EXPECT_TRUE(main().friendObjects.empty());
+  EXPECT_TRUE(main().raidObjects.empty());
+  EXPECT_EQ(player().raidsWon, 3);
 }
 
 TEST_F(OnlineFixture, ALateProfileReplyDoesNotFillTheProfilePickedSince) {

@@ -71,6 +71,7 @@ struct BattleGallery : CardsFixture {
     registerDiceClasses(engine.clips());
     registerBattleClasses(engine.clips());
   }
+  ~BattleGallery() override { CardGraphics::eventLabelMaker() = nullptr; }
 };
 
 TEST_F(BattleGallery, TraysMetersAndDrawerDraw) {

@@ -5,6 +5,8 @@
 #include "../Cards/CardsFixture.h"
 #include "screens/Battle/BattleClasses.h"
 #include "screens/Battle/CardListBattle.h"
+#include "screens/Battle/EventItem.h"
+#include "engine/text/TextField.h"
 #include "screens/Cards/CardEvents.h"
 #include "screens/Cards/CardList.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 struct DrawerTest : CardsFixture {
   DrawerTest() { registerBattleClasses(engine.clips()); }
+  ~DrawerTest() override { CardGraphics::eventLabelMaker() = nullptr; }
   // Reserve vikings are alive (a dead card shows its blank back).
   std::shared_ptr<CardListBattle> drawer(std::vector<std::shared_ptr<UnitCard>> reserve) {
     for (auto& u : reserve) u->alive = true;
@@ -128,6 +131,16 @@ TEST_F(DrawerTest, ATappedVikingBecomesTheSelectionAndTheDrawerTellsOfIt) {
   EXPECT_EQ(heard, second) << "the view's own event reaches the strip";
   EXPECT_EQ(d->selectedCard, second);
   EXPECT_EQ(own, 1);
+}
+
+TEST_F(DrawerTest, CardViewsFloatBattleLabelsOverThemselves) {
+  auto d = drawer({unit()});
+  auto* view = d->views()[0];
+  view->addEvent("-7", "DAMAGE");
+  auto* label = dynamic_cast<EventItem*>(view->getChildByName("event"));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->valueText.text(), "-7");
+  EXPECT_DOUBLE_EQ(label->x(), EventItem::kX);
 }
 
 }  // namespace

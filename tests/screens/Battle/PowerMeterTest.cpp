@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/Battle/BattleClasses.h"
+#include "screens/Cards/CardGraphics.h"
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
 #include "ui/KitFixture.h"
@@ -12,6 +13,7 @@ namespace {
 
 struct PowerMeterTest : KitFixture {
   PowerMeterTest() { registerBattleClasses(engine.clips()); }
+  ~PowerMeterTest() override { CardGraphics::eventLabelMaker() = nullptr; }
   std::shared_ptr<PowerMeter> meter() { return make<PowerMeter>("battle_power_meter"); }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 };
