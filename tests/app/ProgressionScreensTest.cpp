@@ -24,12 +24,18 @@ struct ProgressionScreensTest : GameFixture {
   std::string meterText(std::string_view kind) { return row(kind).child<SkillMeter>("progressMeter").textValue.text(); }
   std::string priceText(std::string_view kind) { return row(kind).child<ButtonPurchase>("btn").child<TextField>("priceText").text(); }
   bool enabled(std::string_view kind) { return row(kind).child<ButtonPurchase>("btn").isEnabled; }
+  // A press as the buttons hear it: a mouse event at the target's place, not a bare event.
+  static void mouseDown(DisplayObject& target) {
+    MouseEvent e(events::MouseDown, target.localToGlobal({0, 0}));
+    e.bubbles = false;
+    target.dispatch(e);
+  }
   void press(DisplayObject& target) {
-    target.dispatch(events::MouseDown);
+    mouseDown(target);
     settle();
   }
   void closeHelp() {
-    if (auto* box = main().getChildByName("gameInfo")) box->asContainer()->child("close").dispatch(events::MouseDown);
+    if (auto* box = main().getChildByName("gameInfo")) mouseDown(box->asContainer()->child("close"));
     run(1);
   }
   void openUpgrades() {
@@ -188,12 +194,12 @@ TEST_F(ProgressionScreensTest, TheFirstTrainingRunsOnTheClockAndSwitchingKeepsEa
   EXPECT_EQ(main().trainingTimeLeft, start - 5);
   EXPECT_EQ(store().get("trainingTimeLeftATK").real(), start - 5);
   const std::uint32_t atkLeft = main().trainingTimeLeft;
-  upgrades().trainingItems.item("HP").dispatch(events::MouseDown);
+  mouseDown(upgrades().trainingItems.item("HP"));
   settle();
   EXPECT_EQ(main().trainingID, "HP");
   EXPECT_EQ(flag("training_manual"), "OK");
   run(7);
-  upgrades().trainingItems.item("ATK").dispatch(events::MouseDown);
+  mouseDown(upgrades().trainingItems.item("ATK"));
   settle();
   EXPECT_EQ(main().trainingID, "ATK");
   EXPECT_EQ(main().trainingTimeLeft, atkLeft) << "time HP ran does not count for ATK";
@@ -261,7 +267,7 @@ TEST_F(ProgressionScreensTest, MasteryLevelsCostTheirNumberAndTheFreePointsLimit
   EXPECT_EQ(popup::field(masteries(), "mpText").text(), "3");
   // Tribe 2 has its own levels.
   auto& tribes = masteries().child<MovieClip>("cardType");
-  tribes.child("item2").dispatch(events::MouseDown);
+  mouseDown(tribes.child("item2"));
   settle();
   EXPECT_EQ(masteries().selectedViking, 2u);
   EXPECT_EQ(masteries().row("CRITICAL").cost(), 1u);
@@ -318,9 +324,9 @@ TEST_F(ProgressionScreensTest, TheMoraleHelpNamesTheTribeAndTheMoraleHit) {
   startAndPlay();
   main().masteries.showMasteryScreen();
   settle();
-  masteries().child<MovieClip>("cardType").child("item3").dispatch(events::MouseDown);
+  mouseDown(masteries().child<MovieClip>("cardType").child("item3"));
   settle();
-  masteries().child("helpBtnMORALE").dispatch(events::MouseDown);
+  mouseDown(masteries().child("helpBtnMORALE"));
   settle();
   ASSERT_TRUE(shown("gameInfo"));
   const std::string text = popup::field(*main().getChildByName("gameInfo")->asContainer(), "infoText").text();

@@ -386,7 +386,9 @@ bool Driver::get(const Args& args, const std::string&, std::ostream& out, std::s
   Value v = s->get(spec.substr(0, dot));
   if (dot != std::string::npos) {
     std::string field = spec.substr(dot + 1);
-    v = v.isRecord() ? fieldsOf(*v.record()).get(field) : v.get(field);
+    // Copy the field out before assigning: it may live inside `v` itself.
+    Value part = v.isRecord() ? fieldsOf(*v.record()).get(field) : v.get(field);
+    v = std::move(part);
   }
   out << toJson(v) << "\n";
   return true;
