@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../GalleryFiles.h"
 #include "../Cards/CardsFixture.h"
 #include "engine/render/CpuRenderer.h"
 #include "screens/Battle/BattleClasses.h"
@@ -20,17 +21,9 @@
 namespace rf {
 namespace {
 
-std::string env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using gallery::env;
+using gallery::readFile;
+using gallery::writeShot;
 
 void loadRawPictures(const std::string& folder, MemoryImages& images) {
   std::ifstream index(folder + "/index.txt");
@@ -47,22 +40,6 @@ void loadRawPictures(const std::string& folder, MemoryImages& images) {
     }
     images.add(path, image);
   }
-}
-
-void writeShot(const std::string& name, const Image& picture) {
-  const std::string folder = env("RUNEFELL_GALLERY_OUT");
-  if (folder.empty()) return;
-  std::ofstream raw(folder + "/" + name + ".rgba", std::ios::binary);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const Rgba p = picture.pixel(x, y);
-      const int a = p.a ? p.a : 1;
-      const char px[4] = {char(std::min(255, p.r * 255 / a)), char(std::min(255, p.g * 255 / a)),
-                          char(std::min(255, p.b * 255 / a)), char(p.a)};
-      raw.write(px, 4);
-    }
-  }
-  std::ofstream(folder + "/" + name + ".size") << picture.width() << " " << picture.height() << "\n";
 }
 
 struct BattleGallery : CardsFixture {

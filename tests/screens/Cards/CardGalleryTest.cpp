@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "../GalleryFiles.h"
 #include "CardsFixture.h"
 #include "engine/render/CpuRenderer.h"
 #include "model/TimeManager.h"
@@ -24,17 +25,9 @@
 namespace rf {
 namespace {
 
-std::string env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using gallery::env;
+using gallery::readFile;
+using gallery::writeShot;
 
 // Reads the raw pictures gallery.sh made: straight RGBA at the art's two pixels a unit.
 void loadRawPictures(const std::string& folder, MemoryImages& images, FakeAssetLoader& assets) {
@@ -57,23 +50,6 @@ void loadRawPictures(const std::string& folder, MemoryImages& images, FakeAssetL
     if (path == "vikings.png") assets.putImage("images/vikings.png", pixels);
     images.add(path, image);
   }
-}
-
-// Writes the picture as straight RGBA with its size beside it, for gallery.sh to convert.
-void writeShot(const std::string& name, const Image& picture) {
-  const std::string folder = env("RUNEFELL_GALLERY_OUT");
-  if (folder.empty()) return;
-  std::ofstream raw(folder + "/" + name + ".rgba", std::ios::binary);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const Rgba p = picture.pixel(x, y);
-      const int a = p.a ? p.a : 1;
-      const char px[4] = {char(std::min(255, p.r * 255 / a)), char(std::min(255, p.g * 255 / a)),
-                          char(std::min(255, p.b * 255 / a)), char(p.a)};
-      raw.write(px, 4);
-    }
-  }
-  std::ofstream(folder + "/" + name + ".size") << picture.width() << " " << picture.height() << "\n";
 }
 
 struct CardGallery : CardsFixture {
