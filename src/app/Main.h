@@ -50,7 +50,6 @@ class SaveStore;
 class Player;
 class Settings;
 class FriendObject;
-class Tile;
 class RaidObject;
 class Menu;
 class LoadingArea;
@@ -135,8 +134,6 @@ class Main : public MovieClip, public ScreenFields {
   std::string currentItem;
   std::uint32_t currentPrice = 0;
   std::string raidStatus;
-  std::shared_ptr<Tile> battleTile;  // the tile of the last invasion
-  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
 
   // The shares, one a subject.
   MainAudio audio{*this};
