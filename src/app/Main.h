@@ -15,6 +15,7 @@
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainIncome.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -158,6 +159,7 @@ class Main : public MovieClip, public ScreenFields {
   MainTile tiles{*this};  // the tile panel
   MainTileInvasion invasion{*this};
   MainRetake retake{*this};
+  MainIncome income{*this};  // the income event
   MainBattle battle{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
