@@ -13,6 +13,7 @@
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
+#include "screens/Prepare/PrepareClasses.h"
 #include "screens/Tiles/TilesClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
@@ -50,6 +51,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerDiceClasses(clips);
   registerBattleClasses(clips);
   registerTilesClasses(clips);
+  registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
