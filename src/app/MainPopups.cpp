@@ -245,10 +245,17 @@ void MainPopups::checkSettingsSocial(Event*) {
   if (!m_.settingsScreen) return;
   auto& box = m_.settingsScreen->box("socialBox");
   // TODO: online play refuses the switch while the player is not signed in to the social network
-  // ("#social_warning" or "#social_warning2"); until then every change is allowed.
+  // ("#social_warning" or "#social_warning2", through refuseSettingsSocial); until then every
+  // change is allowed.
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();
+}
+
+void MainPopups::refuseSettingsSocial(std::string_view textKey) {
+  showFeedbackDialog("#social", textKey);
+  // The press already flipped the box: it shows the switch as it stays.
+  if (m_.settingsScreen) m_.settingsScreen->box("socialBox").setChecked(m_.settings->social);
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {
