@@ -163,13 +163,10 @@ void MainPopups::showRefillScreenAp(Event*) {
   popup::onPress(*box, "closeBtn", this, "close", [this] { hideRefillScreen(); });
   popup::onPress(*box, "miningBtn", this, "mining", [this] { m_.progression.showMiningGame(); });
   popup::onPress(*box, "tapBtn", this, "video", [this] { m_.progression.playVideoForPoints(); });
-  auto& tap = box->child<DisplayObjectContainer>("tapBtn");
-  const bool videoReady = m_.progression.videoReady();
-  tap.child("tint").setVisible(!videoReady);
-  tap.child("spinner").setVisible(!videoReady);
   m_.refillScreen = box;
   box->setName("refillScreen");
   m_.addChild(box);
+  m_.ads.checkFyber();
 }
 
 void MainPopups::hideRefillScreen(Event*) {

@@ -13,7 +13,8 @@ constexpr double kVideoFrameMs = 1000.0 / 60;  // while a video plays, look for 
 
 DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application,
                                  Waker waker, const std::string& dataFolder)
-    : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()) {
+    : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()),
+      rewardedVideo(video, assetsFolder) {
   services_.clock = &clock;
   services_.application = &application;
   services_.assets = &assets;
@@ -41,12 +42,14 @@ void DesktopServices::poll(double nowMs) {
   sound.poll();
   video.poll(nowMs);
   billing.poll();
+  rewardedVideo.poll(nowMs);
 }
 
 double DesktopServices::idleMs() const {
   double ms = http.idleMs();
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
   if (billing.busy()) ms = 0;
+  if (rewardedVideo.busy()) ms = std::min(ms, kVideoFrameMs);
   return ms;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/DesktopAssetLoader.h"
 #include "platform/DesktopBilling.h"
+#include "platform/DesktopRewardedVideo.h"
 #include "platform/DesktopStandIns.h"
 #include "platform/DesktopWebPage.h"
 #include "platform/FfmpegVideoPlayer.h"
