@@ -34,6 +34,8 @@ DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, 
   if (!dataFolder.empty()) services_.device.dataFolder = dataFolder;
   services_.settings = buildSettings();
   billing.setFolder(services_.device.dataFolder);
+  social.setFolder(services_.device.dataFolder);
+  analytics.setFolder(services_.device.dataFolder);
 }
 
 void DesktopServices::poll(double nowMs) {
@@ -42,13 +44,14 @@ void DesktopServices::poll(double nowMs) {
   sound.poll();
   video.poll(nowMs);
   billing.poll();
+  social.poll();
   rewardedVideo.poll(nowMs);
 }
 
 double DesktopServices::idleMs() const {
   double ms = http.idleMs();
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
-  if (billing.busy()) ms = 0;
+  if (billing.busy() || social.busy()) ms = 0;
   if (rewardedVideo.busy()) ms = std::min(ms, kVideoFrameMs);
   return ms;
 }

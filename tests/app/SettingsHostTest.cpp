@@ -17,8 +17,8 @@ TEST_F(SettingsHostTest, ARefusedSocialChangeShowsTheStoredSwitchAndKeepsIt) {
     main().popups.showSettings();
     ASSERT_TRUE(main().settingsScreen);
     auto& box = main().settingsScreen->box("socialBox");
-    box.setChecked(!stored);  // a press flips the box before the game decides
-    main().popups.refuseSettingsSocial("#social_warning");
+    store().set("friendObjects", ValueList{Value(1)});  // an ally: the switch must stay
+    box.updateChecked();
     EXPECT_EQ(box.isChecked, stored);
     EXPECT_EQ(main().settings->social, stored);
     EXPECT_TRUE(shown("dialog"));
