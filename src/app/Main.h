@@ -13,8 +13,11 @@
 #include "app/BoardScouting.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -149,6 +152,9 @@ class Main : public MovieClip, public ScreenFields {
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
 

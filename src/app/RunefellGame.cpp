@@ -27,6 +27,7 @@
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
+#include "screens/Empire/EmpireClasses.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/GameInfo.h"
@@ -45,6 +46,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
   registerTilesClasses(clips);
+  registerEmpireClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
