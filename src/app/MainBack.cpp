@@ -14,9 +14,13 @@ struct Closer {
 
 // The screens whose hide function is here; the others of the back key's list are removed as
 // they stand until their shares bring theirs (the card lists and boxes, the card screen, the
-// tile and retake panels, the highscores and the album).
+// highscores and the album).
 const Closer kClosers[] = {
+    // A retake's panel shows again when its purchase is put away.
     {"confirmBuy", [](Main& m) { m.purchases.cancelBuy(); }},
+    // The board's panels close with the board's zoom back.
+    {"invadeScreen", [](Main& m) { m.tiles.hideInvadeScreen(); }},
+    {"retakeScreen", [](Main& m) { m.retake.hideRetakeScreen(); }},
     {"masteryScreen", [](Main& m) { m.masteries.hideMasteryScreen(); }},
     {"upgradeScreen", [](Main& m) { m.upgrades.hideStoreUpgrades(); }},
     {"captainScreen", [](Main& m) { m.captains.hideCaptains(); }},

@@ -81,7 +81,7 @@ void MainBoard::newChest(Event&) {}
 void MainBoard::newBooster(Event&) {}
 void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
-bool MainBoard::retakeSpinning() const { return false; }
+bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
 void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event* event) { m_.empire.showEmpireMouse(event); }

@@ -7,6 +7,7 @@
 #include "screens/Tiles/CloudCollection.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/FoodItems.h"
+#include "screens/Tiles/TilePanelClasses.h"
 #include "screens/Tiles/MobSetup.h"
 #include "screens/Tiles/TileGraphics.h"
 
@@ -22,6 +23,7 @@ void registerTilesClasses(ClipLibrary& clips) {
   clips.registerClass<CloudCollection>("CloudCollection");
   clips.registerClass<TileType>("TileType");
   clips.registerClass<Difficulty>("Difficulty");
+  registerTilePanelClasses(clips);
 }
 
 }  // namespace rf
