@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "app/BoardScouting.h"
+#include "app/MainAds.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainIncome.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
@@ -146,6 +150,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainAds ads{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
@@ -159,6 +164,9 @@ class Main : public MovieClip, public ScreenFields {
   MainTile tiles{*this};  // the tile panel
   MainTileInvasion invasion{*this};
   MainRetake retake{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainIncome income{*this};  // the income event
   MainBattle battle{*this};
   MainOnline online{*this};
