@@ -7,9 +7,11 @@
 #include "screens/Cards/CardClasses.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
+#include "screens/Social/SocialScreens.h"
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
+#include "screens/Prepare/PrepareClasses.h"
 #include "screens/Tiles/TilesClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
@@ -45,12 +47,14 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
   registerTilesClasses(clips);
+  registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
   clips.registerClass<StoreItems>("StoreItems");
   clips.registerClass<StoreItem>("StoreItem");
   registerProgressionScreens(clips);
+  registerSocialScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");
