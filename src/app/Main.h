@@ -15,6 +15,7 @@
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -150,6 +151,7 @@ class Main : public MovieClip, public ScreenFields {
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
 
   void wireMenu();

@@ -34,6 +34,7 @@ void MainBoard::showLoadingScreen(const std::string& type, bool showBg) {
 void MainBoard::hideLoadingScreen() { m_.stack.close("loadingArea"); }
 
 void MainBoard::closeByName(std::string_view name) {
+  if (m_.cards.closeByName(name)) return;
   m_.stack.close(name);
   if (name == "confirmBuy") m_.confirmBuy = nullptr;
   // TODO: the board's share closes its own screens (card, invade, retake, mastery, upgrade,
@@ -76,13 +77,9 @@ std::string MainBoard::getNextTraining() const { return m_.training.getNextTrain
 void MainBoard::resumeClouds() {}
 void MainBoard::pauseClouds() {}
 void MainBoard::updateAlly(Tile&) {}
-void MainBoard::newChest(Event&) {}
-void MainBoard::newBooster(Event&) {}
-void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() {}
 bool MainBoard::retakeSpinning() const { return false; }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
-void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event*) {}
 void MainBoard::showProfile(Event*) {}
 
