@@ -74,8 +74,11 @@ void Main::initMain() {
   }
   on("VIBRATE_LONG", &progression, "vibrateLong", [this](Event& e) { progression.vibrateLong(&e); });
   on("VIBRATE_SHORT", &progression, "vibrateShort", [this](Event& e) { progression.vibrateShort(&e); });
-  // TODO: online play wires the game server's loader, the social network's sign-in events and
-  // the billing and advert services here.
+  // The game server's loader is made on first use; the store wires billing.
+  link.start();
+  if (isAndroid && services.adverts && services.adverts->supported()) {
+    services.adverts->start(services.settings.advertAppId, services.settings.advertSignature);
+  }
   fpsCounter = std::make_shared<FPSCounter>(kFpsX, kFpsY);
   fpsCounter->setName("fpsCounter");
   partnerTimer = std::make_unique<Timer>(kSocialPollMs, 1);
@@ -98,7 +101,7 @@ void Main::initMain() {
   LangTool::events().on(LangTool::kXmlReady, &startup, "ready", [this](Event& e) { startup.loadBitmaps(&e); });
   LangTool::init(*services.assets);
   progression.initFyber();
-  // TODO: online play starts the analytics service here, and on Android the interstitial adverts.
+  if (useAnalytics) analytics.initAnalytics();
 }
 
 void Main::wireMenu() {

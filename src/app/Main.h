@@ -22,11 +22,14 @@
 #include "app/MainMasteries.h"
 #include "app/MainMining.h"
 #include "app/MainOnline.h"
+#include "app/MainOnlineAnalytics.h"
 #include "app/MainPopups.h"
 #include "app/MainProgression.h"
 #include "app/MainPurchases.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainSocial.h"
+#include "app/MainSocialLink.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTraining.h"
@@ -153,6 +156,9 @@ class Main : public MovieClip, public ScreenFields {
   MainBattle battle{*this};
   MainCards cards{*this};
   MainOnline online{*this};
+  MainOnlineAnalytics analytics{*this};
+  MainSocialLink link{*this};  // the social network
+  MainSocial social{*this};
 
   void wireMenu();
 

@@ -25,8 +25,6 @@ constexpr std::string_view DailyScoreDate = "dailyScoreDate";
 constexpr std::string_view DailyScore = "dailyScore";
 }  // namespace okeys
 
-constexpr double kFullBackupLevel = 10;
-
 }  // namespace
 
 GameServerQueue& MainOnline::server() {
@@ -48,11 +46,7 @@ GameServerQueue& MainOnline::server() {
 
 void MainOnline::sendSQL(RequestVars vars, const std::string& kind) { server().sendSQL(std::move(vars), kind); }
 
-bool MainOnline::fullBackup() const {
-  const auto* social = m_.services.social;
-  if (social && social->supported() && social->signedIn()) return true;
-  return (m_.player && m_.player->getLevel() >= kFullBackupLevel) || m_.debugMode;
-}
+bool MainOnline::fullBackup() const { return m_.link.storeFacebook(); }
 
 RequestSource MainOnline::source() const {
   RequestSource s;
@@ -244,10 +238,10 @@ void MainOnline::checkImmersive() {
   if (m_.services.immersive && m_.services.immersive->supported()) m_.services.immersive->enter();
 }
 
-// TODO: online play's screens fill these: the ally and social screens and the social network box.
-void MainOnline::checkAp(Event&) {}
-void MainOnline::hideFacebook() {}
-void MainOnline::showSocial(Event*) {}
+void MainOnline::checkAp(Event& event) { m_.points.checkAp(&event); }
+// TODO: the other player's profile screen brings that player's empire overview back here.
 void MainOnline::showUserEmpire(Event*) {}
+void MainOnline::hideFacebook() { m_.link.hideFacebook(); }
+void MainOnline::showSocial(Event* event) { m_.social.showSocial(event); }
 
 }  // namespace rf

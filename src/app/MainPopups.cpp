@@ -244,8 +244,18 @@ void MainPopups::hideSettings(Event*) {
 void MainPopups::checkSettingsSocial(Event*) {
   if (!m_.settingsScreen) return;
   auto& box = m_.settingsScreen->box("socialBox");
-  // TODO: online play refuses the switch while the player is not signed in to the social network
-  // ("#social_warning" or "#social_warning2"); until then every change is allowed.
+  // Allies and a wanted level live in the social lists: while either exists the switch stays.
+  std::string_view refusal;
+  if (!m_.save.get(keys::FriendObjects).list().empty()) {
+    refusal = "#social_warning";
+  } else if (m_.player && m_.player->getWantedLevel() > 0) {
+    refusal = "#social_warning2";
+  }
+  if (!refusal.empty()) {
+    showFeedbackDialog("#social", refusal);
+    box.setChecked(false);
+    return;
+  }
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();

@@ -130,7 +130,7 @@ void MainProgression::updateTrainingTimer(Event*) { m_.training.updateTrainingTi
 void MainProgression::resumeTraining(double seconds) { m_.training.resumeTraining(seconds); }
 void MainProgression::startTraining(const std::string& kind) { m_.training.startTraining(kind); }
 void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
-void MainProgression::hideSocial(Event*) {}
+void MainProgression::hideSocial(Event* event) { m_.social.hideSocial(event); }
 void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
 void MainProgression::showHighscores(Event*) {}

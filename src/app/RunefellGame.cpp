@@ -7,6 +7,7 @@
 #include "screens/Cards/CardClasses.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
+#include "screens/Social/SocialScreens.h"
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
@@ -51,6 +52,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   clips.registerClass<StoreItems>("StoreItems");
   clips.registerClass<StoreItem>("StoreItem");
   registerProgressionScreens(clips);
+  registerSocialScreens(clips);
   clips.registerClass<TitleScreen>("TitleScreen");
   clips.registerClass<Menu>("Menu");
   clips.registerClass<menu::AP>("AP");

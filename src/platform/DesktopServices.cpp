@@ -33,6 +33,8 @@ DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, 
   if (!dataFolder.empty()) services_.device.dataFolder = dataFolder;
   services_.settings = buildSettings();
   billing.setFolder(services_.device.dataFolder);
+  social.setFolder(services_.device.dataFolder);
+  analytics.setFolder(services_.device.dataFolder);
 }
 
 void DesktopServices::poll(double nowMs) {
@@ -41,12 +43,13 @@ void DesktopServices::poll(double nowMs) {
   sound.poll();
   video.poll(nowMs);
   billing.poll();
+  social.poll();
 }
 
 double DesktopServices::idleMs() const {
   double ms = http.idleMs();
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
-  if (billing.busy()) ms = 0;
+  if (billing.busy() || social.busy()) ms = 0;
   return ms;
 }
 

@@ -6,8 +6,10 @@
 
 #include "engine/services/Services.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DesktopAnalytics.h"
 #include "platform/DesktopAssetLoader.h"
 #include "platform/DesktopBilling.h"
+#include "platform/DesktopSocialNetwork.h"
 #include "platform/DesktopStandIns.h"
 #include "platform/DesktopWebPage.h"
 #include "platform/FfmpegVideoPlayer.h"

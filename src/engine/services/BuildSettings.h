@@ -12,6 +12,7 @@ struct BuildSettings {
   std::string storeUrl;
   std::string billingKey;
   std::string socialAppId;
+  std::string socialPageUrl;  // the game's page on the social network
   std::string videoAppId;
   std::string videoToken;
   std::string advertAppId;
