@@ -1,13 +1,27 @@
 #include "app/MainBattle.h"
 
+#include "app/Main.h"
+#include "model/Cards/StrategyCard.h"
+#include "model/Player.h"
+#include "screens/Prepare/PrepareScreen.h"
+#include "screens/Prepare/StrategySelection.h"
+
 namespace rf {
 
-// TODO: the battle flow fills these: posting a raid's end to the game server, binding the day's
-// quest to the menu's badge, its completion and dialog, and switching the battle's auto-roll off.
+void MainBattle::startBattle(Event*, bool) {
+  m_.save.set(keys::AdsShown, m_.save.get(keys::AdsShown).real(0) + 1);
+  if (prepareScreen) m_.player->strategyCards = prepareScreen->strategyList.selectedCards;
+  if (prepareShown()) {
+    battleCards = prepareScreen->selectedCards;
+    m_.removeChild(prepareScreen.get());
+  }
+  prepareScreen.reset();
+  // TODO: the battle screen is made and set up here once it exists (initBattle by mode).
+}
+
+// TODO: the battle flow fills these: posting a raid's end to the game server and switching the
+// battle's auto-roll off.
 void MainBattle::raidEnd() {}
-void MainBattle::checkDailyQuest() {}
-void MainBattle::dailyQuestCompleted(Event&) {}
-void MainBattle::showDailyQuest(Event*) {}
 void MainBattle::stopAutoRoll() {}
 
 }  // namespace rf

@@ -1,26 +1,66 @@
 #pragma once
-// The battle flow's share of the document class as far as the shell calls it: a raid left open
-// at the last stop, the daily quest and the battle screen's auto-roll. The battle comes with its
-// own screens; until then these calls keep their places and do nothing.
+// The battle flow's share of the document class: the preparation screen for the three kinds of
+// battle, its strategy popup, the battle screen from start to close, paying out a victory and
+// settling a defeat, the raid's end posted to the game server, what follows a reward popup,
+// and the daily quest (its badge, its levels and its dialog).
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Events.h"
 #include "core/Lifetime.h"
 
 namespace rf {
 
+class CardListPopup;
+class DisplayObject;
 class Main;
+class Player;
+class PrepareScreen;
+class Tile;
 
 class MainBattle : public Lifetime {
  public:
   explicit MainBattle(Main& main) : m_(main) {}
 
+  // The coming or running battle, as whoever opens the preparation sets it.
+  std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
+  double currentObjective = 0;       // 4 is a retake
+  double captainBoardID = 1;
+  double captainDifficulty = 0;
+  std::string captainType;
+  std::shared_ptr<Player> captainOpponent;
+  std::vector<std::string> battleCards;
+  double pausePosition = 0;
+  bool questPending = false;
+  std::shared_ptr<PrepareScreen> prepareScreen;
+  std::shared_ptr<CardListPopup> cardListPopup;
+
+  // Preparation.
+  void showPrepareScreen(bool useRecommended = false);
+  void showHelpPrepare(Event* event = nullptr);
+  void initStrategySelect(Event* event = nullptr);
+  void popupSelected(Event* event = nullptr);
+  void hideCardListPopup(Event* event = nullptr);
+  // The card-list popup over the stage, with the given views.
+  void showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type = "CARDS",
+                         bool selectable = true);
+
+  // The battle.
+  void startBattle(Event* event = nullptr, bool firstBattle = false);
   void raidEnd();
-  void checkDailyQuest();
-  void dailyQuestCompleted(Event& event);
-  void showDailyQuest(Event* event = nullptr);
   void stopAutoRoll();
 
+  // The daily quest.
+  void checkDailyQuest();
+  void updateDailyQuest();
+  void dailyQuestCompleted(Event& event);
+  void showQuestCompleted();
+  void showDailyQuest(Event* event = nullptr);
+
  private:
-  [[maybe_unused]] Main& m_;
+  bool prepareShown() const;
+  Main& m_;
 };
 
 }  // namespace rf

@@ -11,6 +11,7 @@
 #include "screens/Store/StoreItem.h"
 #include "screens/Store/StoreItems.h"
 #include "screens/Store/StoreScreen.h"
+#include "screens/Prepare/PrepareClasses.h"
 #include "screens/Tiles/TilesClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
@@ -46,6 +47,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
   registerTilesClasses(clips);
+  registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
