@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/BoardScouting.h"
+#include "app/MainAds.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
@@ -149,6 +150,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainAds ads{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
