@@ -14,9 +14,12 @@
 #include "app/MainAds.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
 #include "app/MainCards.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -164,6 +167,9 @@ class Main : public MovieClip, public ScreenFields {
   MainTile tiles{*this};  // the tile panel
   MainTileInvasion invasion{*this};
   MainRetake retake{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainBattle battle{*this};
   MainCards cards{*this};
   MainOnline online{*this};

@@ -29,6 +29,7 @@
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
+#include "screens/Empire/EmpireClasses.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/GameInfo.h"
@@ -47,6 +48,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
   registerTilesClasses(clips);
+  registerEmpireClasses(clips);
   registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
