@@ -17,6 +17,7 @@
 #include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
 #include "app/MainCaptains.h"
 #include "app/MainEmpire.h"
 #include "app/MainIncome.h"
@@ -169,6 +170,7 @@ class Main : public MovieClip, public ScreenFields {
   MainBack back{*this};
   MainIncome income{*this};  // the income event
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network
