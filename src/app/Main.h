@@ -21,6 +21,7 @@
 #include "app/MainLifecycle.h"
 #include "app/MainMasteries.h"
 #include "app/MainMining.h"
+#include "app/MainNotifications.h"
 #include "app/MainOnline.h"
 #include "app/MainOnlineAnalytics.h"
 #include "app/MainPopups.h"
@@ -150,6 +151,7 @@ class Main : public MovieClip, public ScreenFields {
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
   MainAds ads{*this};
+  MainNotifications notifications{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};

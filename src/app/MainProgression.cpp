@@ -1,11 +1,8 @@
 #include "app/MainProgression.h"
 
-#include <cmath>
-
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Billing.h"
-#include "engine/services/Notifications.h"
 #include "model/ModelServices.h"
 #include "model/Settings.h"
 #include "ui/lang/LangTool.h"
@@ -13,21 +10,6 @@
 #include "ui/popups/ConfirmBuy.h"
 
 namespace rf {
-namespace {
-
-struct NotificationKind {
-  std::string_view kind;
-  std::string_view key;
-  std::string_view sound;
-};
-constexpr NotificationKind kNotifications[] = {
-    {"AP", "#fb_ip", "notification_points.mp3"},
-    {"TRAINING", "#fb_training", "notification_training.mp3"},
-    {"EVENT", "#fb_event", "notification_event.mp3"},
-    {"SCOUTING", "#fb_scouting", "notification_scouting.mp3"},
-};
-
-}  // namespace
 
 void MainProgression::showTitleScreen(bool fadeIn) {
   auto title = std::dynamic_pointer_cast<TitleScreen>(ClipLibrary::current()->make(TitleScreen::kSymbol));
@@ -73,32 +55,7 @@ void MainProgression::hideTitleScreen(Event* event) {
 }
 
 void MainProgression::sendNotification(const std::string& kind, double seconds, int id) {
-  auto* service = m_.services.notifications;
-  if (!service || !service->supported()) return;
-  const NotificationKind* found = nullptr;
-  for (const auto& k : kNotifications) {
-    if (k.kind == kind) found = &k;
-  }
-  if (!found) return;
-  LocalNotification n;
-  n.id = id;
-  n.delaySeconds = seconds;
-  n.title = "Runefell";
-  n.body = LangTool::translateQuick(found->key);
-  bool sound = m_.settings->sound;
-  if (!m_.settings->notifyNight) {
-    // A delivery in the night hours waits for the next morning, and comes without sound.
-    const auto now = ModelServices::clock().local();
-    const double at = now.hour * 3600 + now.minute * 60 + now.second + seconds;
-    const double hourOfDay = std::fmod(at / 3600, 24);
-    if (hourOfDay >= kNightStartHour || hourOfDay < kMorningHour) {
-      const double untilMorning = std::fmod(kMorningHour - hourOfDay + 24, 24) * 3600;
-      n.delaySeconds = seconds + untilMorning;
-      sound = false;
-    }
-  }
-  if (sound) n.sound = std::string(found->sound);
-  service->schedule(n);
+  m_.notifications.sendNotification(kind, seconds, id);
 }
 
 void MainProgression::vibrateLong(Event* event) { m_.ads.vibrateLong(event); }

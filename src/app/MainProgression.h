@@ -16,8 +16,6 @@ class Main;
 
 class MainProgression : public Lifetime {
  public:
-  static constexpr int kNightStartHour = 22;
-  static constexpr int kMorningHour = 8;
 
   explicit MainProgression(Main& main) : m_(main) {}
 
