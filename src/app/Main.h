@@ -12,6 +12,7 @@
 
 #include "app/BoardScouting.h"
 #include "app/MainAds.h"
+#include "app/MainAlbum.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBattle.h"
@@ -151,6 +152,7 @@ class Main : public MovieClip, public ScreenFields {
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
   MainAds ads{*this};
+  MainAlbum album{*this};
   MainNotifications notifications{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};

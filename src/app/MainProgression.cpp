@@ -4,12 +4,16 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Billing.h"
 #include "model/ModelServices.h"
+#include "model/rules/GAMERULES.h"
 #include "model/Settings.h"
 #include "ui/lang/LangTool.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/popups/ConfirmBuy.h"
 
 namespace rf {
+namespace {
+constexpr std::string_view kBetaMessage = "beta_message";
+}  // namespace
 
 void MainProgression::showTitleScreen(bool fadeIn) {
   auto title = std::dynamic_pointer_cast<TitleScreen>(ClipLibrary::current()->make(TitleScreen::kSymbol));
@@ -22,6 +26,12 @@ void MainProgression::showTitleScreen(bool fadeIn) {
   m_.titleScreen = title;
   m_.addChild(title);
   title->setName("titleScreen");
+  // A test build greets its players once; a release build never.
+  if (GAMERULES::VERSION < 1 && !m_.debugMode && !m_.save.has(kBetaMessage)) {
+    m_.popups.showGameInfo("BETA");
+    m_.save.set(kBetaMessage, keys::Ok);
+    m_.save.flush();
+  }
   if (m_.confirmBuy) {
     m_.confirmBuy->setVisible(true);
     m_.addChild(m_.confirmBuy);
@@ -54,6 +64,8 @@ void MainProgression::hideTitleScreen(Event* event) {
   m_.save.flush();
 }
 
+void MainProgression::showCredits() { m_.popups.showFeedbackDialog("#credits", "#credits_text"); }
+
 void MainProgression::sendNotification(const std::string& kind, double seconds, int id) {
   m_.notifications.sendNotification(kind, seconds, id);
 }
@@ -69,7 +81,9 @@ bool MainProgression::videoReady() const { return m_.ads.fyberLoaded; }
 // skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
 void MainProgression::checkTutorials(std::string_view) {}
 void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
-void MainProgression::checkAlbum() {}
+void MainProgression::checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool hidden) {
+  m_.album.checkAlbum(cards, hidden);
+}
 void MainProgression::updateTrainingItems() { m_.training.updateTrainingItems(); }
 void MainProgression::updateTrainingTimer(Event*) { m_.training.updateTrainingTimer(); }
 void MainProgression::resumeTraining(double seconds) { m_.training.resumeTraining(seconds); }

@@ -226,7 +226,7 @@ void MainStore::purchaseComplete(const std::string& id) {
     // TODO: the card share shows the cards in its card-list popup of kind "CARDS" here.
     Reward reward(0, 0, 0, 0, 0, 0, cards);
     p.parseReward(reward);
-    m_.progression.checkAlbum();
+    m_.progression.checkAlbum(cards);
   }
   auto pending = textsOf(m_.save.get(kPendingConsumes));
   pending.erase(std::remove(pending.begin(), pending.end(), id), pending.end());
