@@ -15,8 +15,12 @@
 #include "app/MainAlbum.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -167,7 +171,11 @@ class Main : public MovieClip, public ScreenFields {
   MainTile tiles{*this};  // the tile panel
   MainTileInvasion invasion{*this};
   MainRetake retake{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network
