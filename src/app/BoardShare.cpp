@@ -69,7 +69,7 @@ void BoardShare::initBoard(double boardID, bool init) {
       m_.board.updateTextBoxes();
     }
   }
-  // TODO: the drifting clouds join the board view here, above its tiles.
+  m_.empire.attachClouds(*currentBoard);
 }
 
 void BoardShare::listenToGestures() {
@@ -90,7 +90,7 @@ void BoardShare::loadTiles(double boardID) {
     }
     m_.boardTiles = m_.save.get(key);
   }
-  // TODO: another player's board takes its map from targetPlayerTiles, filled by online play.
+  if (m_.isUser) m_.boardTiles = m_.online.targetPlayerTiles.get(key);
   currentBoard->removeObjects();
 }
 
@@ -152,6 +152,16 @@ void BoardShare::checkBorderTiles() const {
   }
 }
 
+void BoardShare::redrawTile(const Tile& tile) const {
+  if (tile.BOARD_ID != m_.boardID || m_.isUser) return;
+  if (TileGraphics* view = viewOf(static_cast<int>(tile.ID))) view->updateGraphics();
+}
+
+void BoardShare::rebindTile(const std::shared_ptr<Tile>& tile) const {
+  if (!tile || tile->BOARD_ID != m_.boardID || m_.isUser) return;
+  if (TileGraphics* view = viewOf(static_cast<int>(tile->ID))) view->init(tile, false, m_.player);
+}
+
 std::vector<std::shared_ptr<Tile>> BoardShare::getAllTilesFromBoard(double boardID, bool includeAll) const {
   return BoardTiles::fromBoard(m_.save.get(keys::boardTiles(boardID)), includeAll);
 }
@@ -172,7 +182,7 @@ std::vector<std::string> BoardShare::startupTileKeys() const {
 }
 
 void BoardShare::showBoard() {
-  // TODO: a postponed level-up shows first (checkLevelUpDelay of the player's level-up).
+  m_.levels.checkLevelUpDelay();
   if (!currentBoard || currentBoard->parent() == &m_) return;
   m_.addChildAt(currentBoard, 0);
   if (m_.menu) m_.addChildAt(m_.menu, 1);
@@ -221,12 +231,11 @@ void BoardShare::zoomToTile(const std::shared_ptr<Tile>& tile, bool retake, bool
   Tweens::current()->to(*currentBoard, BoardCamera::zoomToTileSeconds,
                         {.x = target.x, .y = target.y, .scale = 1, .owner = this,
                          .onComplete = [this, tile, retake, tutorial] {
-                           (void)retake;
-                           (void)tutorial;
-                           // TODO: the retake panel (retake) or the tile panel (with the tutorial
-                           // flag) opens here and zooms back when it closes; until they exist the
-                           // board returns at once.
-                           resetBoardZoom(false, tile);
+                           if (retake) {
+                             m_.retake.showRetakeScreen(tile);
+                           } else {
+                             m_.tiles.showInvadeScreen(tile, tutorial);
+                           }
                          }});
 }
 

@@ -86,7 +86,7 @@ void Main::initMain() {
   globalTimer = std::make_unique<Timer>(kMinuteMs, MainLifecycle::kGlobalTicks);
   globalTimer->on(events::Timer, &board, "minute", [this](Event&) { board.updateGlobalTimer(); });
   apTimer = std::make_unique<Timer>(kMinuteMs, static_cast<int>(GAMERULES::AP_MINUTES));
-  // TODO: the board's drifting clouds are made and added here.
+  empire.makeClouds();
   menuChildren = kOverlayNames;
   loadingArea = std::dynamic_pointer_cast<LoadingArea>(ClipLibrary::current()->make("LoadingArea"));
   if (loadingArea) loadingArea->setName("loadingArea");
@@ -111,7 +111,7 @@ void Main::wireMenu() {
     std::function<void(Main&, Event*)> open;
   };
   const Item items[] = {
-      {"cardsItem", [](Main& m, Event* e) { m.board.showCardScreen(e); }},
+      {"cardsItem", [](Main& m, Event* e) { m.cards.showCardScreen(e); }},
       {"miningItem", [](Main& m, Event* e) { m.progression.showMiningGame(e); }},
       {"upgradesItem", [](Main& m, Event* e) { m.progression.showUpgrades(e); }},
       {"empireItem", [](Main& m, Event* e) { m.board.showEmpireMouse(e); }},

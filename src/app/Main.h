@@ -11,20 +11,28 @@
 #include <vector>
 
 #include "app/BoardScouting.h"
+#include "app/MainAds.h"
+#include "app/MainAlbum.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
 #include "app/MainMasteries.h"
 #include "app/MainMining.h"
+#include "app/MainNotifications.h"
 #include "app/MainOnline.h"
 #include "app/MainOnlineAnalytics.h"
 #include "app/MainPopups.h"
 #include "app/MainProgression.h"
 #include "app/MainPurchases.h"
+#include "app/MainRetake.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
 #include "app/MainRaid.h"
@@ -35,6 +43,8 @@
 #include "app/MainSocialLink.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
+#include "app/MainTile.h"
+#include "app/MainTileInvasion.h"
 #include "app/MainTraining.h"
 #include "app/MainTutorials.h"
 #include "app/MainUpgrades.h"
@@ -51,6 +61,7 @@ class SaveStore;
 class Player;
 class Settings;
 class FriendObject;
+class Tile;
 class RaidObject;
 class Menu;
 class LoadingArea;
@@ -135,6 +146,8 @@ class Main : public MovieClip, public ScreenFields {
   std::string currentItem;
   std::uint32_t currentPrice = 0;
   std::string raidStatus;
+  std::shared_ptr<Tile> battleTile;  // the tile of the last invasion
+  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
 
   // The shares, one a subject.
   MainAudio audio{*this};
@@ -146,6 +159,9 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainAds ads{*this};
+  MainAlbum album{*this};
+  MainNotifications notifications{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
@@ -156,7 +172,14 @@ class Main : public MovieClip, public ScreenFields {
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};
+  MainTile tiles{*this};  // the tile panel
+  MainTileInvasion invasion{*this};
+  MainRetake retake{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network

@@ -149,7 +149,7 @@ void MainPurchases::hideBuyConfirm(Event*) {
 
 void MainPurchases::cancelBuy(Event*) {
   hideBuyConfirm();
-  // TODO: the board's retake panel, when one exists, shows again here.
+  m_.retake.showRetakeAgain();
 }
 
 void MainPurchases::buyItem(Event*) {
@@ -193,12 +193,12 @@ void MainPurchases::upgrade(MainPurchases& p, double price, std::uint32_t& level
 
 void MainPurchases::retake(MainPurchases& p, double price) {
   payGold(p, price);
-  // TODO: the board's retake of the lost tile runs here.
+  p.m_.retake.retakeTile();
 }
 
 void MainPurchases::captain(MainPurchases& p, double price) {
   p.m_.points.decreaseAp(price);
-  // TODO: the board's captain ladder starts the fight here.
+  p.m_.captains.fightCaptain();
 }
 
 void MainPurchases::raid(MainPurchases& p, double) {
@@ -219,7 +219,7 @@ void MainPurchases::sellChest(MainPurchases& p, double price) {
   // A sale may lift the points above 100; regeneration then rests until they fall below.
   player.ap += price;
   if (player.ap >= GAMERULES::AP_MAX) p.m_.points.resetApTimer();
-  // TODO: the card share closes the chest box and refreshes the card screen's chests here.
+  p.m_.cards.chestSold();
 }
 
 void MainPurchases::removeCard(UnitCard& viking) {
@@ -232,7 +232,7 @@ void MainPurchases::sellCard(MainPurchases& p, double price) {
   p.boxViking = nullptr;
   p.m_.player->gold += price;
   ModelServices::reportResource(kGold, toS32(price));
-  // TODO: the card share closes the unit card box here.
+  p.m_.cards.cardSold();
 }
 
 void MainPurchases::cure(MainPurchases& p, double price) {
@@ -245,18 +245,15 @@ void MainPurchases::cureCard(double delay) {
   if (!boxViking) return;
   boxViking->deadCount = 0;
   boxViking->deadTime = -1;
-  auto healed = [this] {
-    m_.audio.playHealSound();
-    // TODO: the card share plays the heal effect on the unit card box and refreshes the card
-    // screen's view of the viking here.
-  };
+  // The heal shows only on a box still open when the delay ends.
+  auto healed = [this] { m_.cards.healShown(); };
   auto* scheduler = Scheduler::current();
   if (delay > 0 && scheduler) {
     scheduler->delayedCall(delay, this, "healed", healed);
   } else {
     healed();
   }
-  // TODO: the card share re-initialises the unit card box and hides its free-cure label here.
+  m_.cards.cured();
 }
 
 void MainPurchases::finishExchange() {
@@ -274,8 +271,7 @@ void MainPurchases::finishExchange() {
   auto card = GAMERULES::getCard(tribe, tier, -1, false, exchangeRestored);
   Reward reward(0, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{card});
   m_.player->parseReward(reward);
-  // TODO: the card share closes or refreshes the exchange list and shows the reward box of the
-  // exchange here.
+  m_.cards.exchangeFinished(card);
 }
 
 }  // namespace rf

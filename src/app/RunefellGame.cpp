@@ -4,7 +4,9 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Battle/BattleClasses.h"
 #include "screens/Cards/CardClasses.h"
+#include "screens/Dice/DiceClasses.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Social/SocialScreens.h"
@@ -29,6 +31,7 @@
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
+#include "screens/Empire/EmpireClasses.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/GameInfo.h"
@@ -46,7 +49,10 @@ namespace rf {
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
+  registerDiceClasses(clips);
+  registerBattleClasses(clips);
   registerTilesClasses(clips);
+  registerEmpireClasses(clips);
   registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
