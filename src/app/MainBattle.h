@@ -49,6 +49,8 @@ class MainBattle : public Lifetime {
   // The battle.
   void startBattle(Event* event = nullptr, bool firstBattle = false);
   void raidEnd();
+  // Every reward popup closes through here (its "CLOSE_WINDOW").
+  void removeRewardBox(Event& event);
   void stopAutoRoll();
 
   // The daily quest.
