@@ -38,7 +38,7 @@ void BoardScouting::scoutTile(const Tile& tile) {
   m_.save.set(keys::ScoutingBoardID, m_.boardID);
   m_.save.set(keys::ScoutingActive, keys::Yes);
   m_.save.flush();
-  // TODO: the tile panel closes here with its zoom back (hideInvadeScreen).
+  m_.tiles.hideInvadeScreen();
   startScoutingTimer();
 }
 

@@ -152,6 +152,16 @@ void BoardShare::checkBorderTiles() const {
   }
 }
 
+void BoardShare::redrawTile(const Tile& tile) const {
+  if (tile.BOARD_ID != m_.boardID || m_.isUser) return;
+  if (TileGraphics* view = viewOf(static_cast<int>(tile.ID))) view->updateGraphics();
+}
+
+void BoardShare::rebindTile(const std::shared_ptr<Tile>& tile) const {
+  if (!tile || tile->BOARD_ID != m_.boardID || m_.isUser) return;
+  if (TileGraphics* view = viewOf(static_cast<int>(tile->ID))) view->init(tile, false, m_.player);
+}
+
 std::vector<std::shared_ptr<Tile>> BoardShare::getAllTilesFromBoard(double boardID, bool includeAll) const {
   return BoardTiles::fromBoard(m_.save.get(keys::boardTiles(boardID)), includeAll);
 }
@@ -221,12 +231,11 @@ void BoardShare::zoomToTile(const std::shared_ptr<Tile>& tile, bool retake, bool
   Tweens::current()->to(*currentBoard, BoardCamera::zoomToTileSeconds,
                         {.x = target.x, .y = target.y, .scale = 1, .owner = this,
                          .onComplete = [this, tile, retake, tutorial] {
-                           (void)retake;
-                           (void)tutorial;
-                           // TODO: the retake panel (retake) or the tile panel (with the tutorial
-                           // flag) opens here and zooms back when it closes; until they exist the
-                           // board returns at once.
-                           resetBoardZoom(false, tile);
+                           if (retake) {
+                             m_.retake.showRetakeScreen(tile);
+                           } else {
+                             m_.tiles.showInvadeScreen(tile, tutorial);
+                           }
                          }});
 }
 

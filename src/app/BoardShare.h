@@ -40,6 +40,9 @@ class BoardShare : public Lifetime {
   void updateConnectedTile(TileGraphics& view) const;
   void updateConnectedTiles() const;
   void checkBorderTiles() const;
+  // The shown board's view of the tile redraws, or takes the record again.
+  void redrawTile(const Tile& tile) const;
+  void rebindTile(const std::shared_ptr<Tile>& tile) const;
 
   // The tiles of one board's stored map, or of all three in order (Part of the empire's count).
   std::vector<std::shared_ptr<Tile>> getAllTilesFromBoard(double boardID, bool includeAll) const;

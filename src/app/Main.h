@@ -25,12 +25,15 @@
 #include "app/MainPopups.h"
 #include "app/MainProgression.h"
 #include "app/MainPurchases.h"
+#include "app/MainRetake.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
 #include "app/MainSocial.h"
 #include "app/MainSocialLink.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
+#include "app/MainTile.h"
+#include "app/MainTileInvasion.h"
 #include "app/MainTraining.h"
 #include "app/MainTutorials.h"
 #include "app/MainUpgrades.h"
@@ -47,6 +50,7 @@ class SaveStore;
 class Player;
 class Settings;
 class FriendObject;
+class Tile;
 class RaidObject;
 class Menu;
 class LoadingArea;
@@ -131,6 +135,8 @@ class Main : public MovieClip, public ScreenFields {
   std::string currentItem;
   std::uint32_t currentPrice = 0;
   std::string raidStatus;
+  std::shared_ptr<Tile> battleTile;  // the tile of the last invasion
+  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
 
   // The shares, one a subject.
   MainAudio audio{*this};
@@ -152,6 +158,9 @@ class Main : public MovieClip, public ScreenFields {
   MainBoard board{*this};
   BoardShare boardView{*this};  // the board view, its tiles and its gestures
   BoardScouting scouting{*this};
+  MainTile tiles{*this};  // the tile panel
+  MainTileInvasion invasion{*this};
+  MainRetake retake{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};

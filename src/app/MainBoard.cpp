@@ -34,10 +34,16 @@ void MainBoard::showLoadingScreen(const std::string& type, bool showBg) {
 void MainBoard::hideLoadingScreen() { m_.stack.close("loadingArea"); }
 
 void MainBoard::closeByName(std::string_view name) {
+  // The board's panels close with the board's zoom back.
+  if (name == "invadeScreen") return m_.tiles.hideInvadeScreen();
+  if (name == "retakeScreen") return m_.retake.hideRetakeScreen();
   m_.stack.close(name);
-  if (name == "confirmBuy") m_.confirmBuy = nullptr;
-  // TODO: the board's share closes its own screens (card, invade, retake, mastery, upgrade,
-  // captain, empire, highscores, album) through their hide functions.
+  if (name == "confirmBuy") {
+    m_.confirmBuy = nullptr;
+    m_.retake.showRetakeAgain();
+  }
+  // TODO: the board's share closes its other screens (card, mastery, upgrade, captain, empire,
+  // highscores, album) through their hide functions.
 }
 
 // The board view itself lives in the board's own share (BoardShare); these calls hand over to it.
@@ -80,7 +86,7 @@ void MainBoard::newChest(Event&) {}
 void MainBoard::newBooster(Event&) {}
 void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() {}
-bool MainBoard::retakeSpinning() const { return false; }
+bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
 void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event*) {}

@@ -149,7 +149,7 @@ void MainPurchases::hideBuyConfirm(Event*) {
 
 void MainPurchases::cancelBuy(Event*) {
   hideBuyConfirm();
-  // TODO: the board's retake panel, when one exists, shows again here.
+  m_.retake.showRetakeAgain();
 }
 
 void MainPurchases::buyItem(Event*) {
@@ -189,7 +189,7 @@ void MainPurchases::upgrade(MainPurchases& p, double price, std::uint32_t& level
 
 void MainPurchases::retake(MainPurchases& p, double price) {
   payGold(p, price);
-  // TODO: the board's retake of the lost tile runs here.
+  p.m_.retake.retakeTile();
 }
 
 void MainPurchases::captain(MainPurchases& p, double price) {

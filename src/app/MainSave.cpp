@@ -75,6 +75,8 @@ void MainSave::loadGameVars() {
   m_.friendObjects = recordsOf<FriendObject>(get(keys::FriendObjects));
   m_.raidObjects = recordsOf<RaidObject>(get(keys::RaidObjects));
   checkRaidPending();
+  // The runestones' list is derived from the stored boards, so it is right from the load on.
+  m_.invasion.updateTileBoosters();
   m_.currentLvlPlayer = static_cast<std::int32_t>(LevelManager::getLevel("player", m_.player->xp).lvl);
   listenToPlayer();
 }

@@ -12,6 +12,8 @@ class ConfirmBuy;
 class RefillScreen;
 class MoreCrystals;
 class DebugBar;
+class InvadeScreen;
+class RetakeScreen;
 
 struct ScreenFields {
   std::shared_ptr<TitleScreen> titleScreen;
@@ -21,6 +23,8 @@ struct ScreenFields {
   std::shared_ptr<MoreCrystals> moreCrystals;
   std::shared_ptr<DisplayObject> tutorialsBox;
   std::shared_ptr<DisplayObject> objectivesBox;
+  std::shared_ptr<InvadeScreen> invadeScreen;
+  std::shared_ptr<RetakeScreen> retakeScreen;
   // The screens of the cards, board, battle, progression and online shares join here as they
   // are built.
 };

@@ -120,6 +120,9 @@ TEST_F(BoardTest, TapsByWhatLiesUnderThem) {
   ASSERT_TRUE(framed);
   EXPECT_NEAR(view(3).localToGlobal({0, 0}).x, BoardCamera::boardStartX + view(0).x(), 1e-6);
   EXPECT_NEAR(view(3).localToGlobal({0, 0}).y, BoardCamera::boardStartY + view(0).y(), 1e-6);
+  run(0.5);
+  ASSERT_TRUE(shown("invadeScreen")) << "the tile's panel opens once the board framed the tile";
+  main().tiles.hideInvadeScreen();
   run(1);
   EXPECT_DOUBLE_EQ(board().scaleX(), before) << "back at the scale it had";
   EXPECT_TRUE(main().boardActive);

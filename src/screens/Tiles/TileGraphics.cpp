@@ -1,12 +1,14 @@
 #include "screens/Tiles/TileGraphics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/Bitmap.h"
-#include <cmath>
+#include "engine/time/Tweens.h"
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/GameScreens/IncomeCards.h"
 #include "screens/Tiles/FoodItems.h"
 #include "screens/Tiles/MobSetup.h"
 #include "ui/Bitmaps/TileCollection.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr double kWalls = 3;
 constexpr std::size_t kAllObjectives = 3;
 constexpr const char* kImageTag = "tileImage";
+// Where a base shows its card and its gold, side by side; the gold steps left as the tier rises.
+constexpr double kBaseCardsX = 225;
+constexpr double kBaseCardsY = 136.5;
+constexpr double kBaseGoldX = 174;
+constexpr double kBaseGoldStep = 10;
+constexpr double kBaseGoldY = 188;
 
 bool holds(const Tile& t, double objective) {
   return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
@@ -37,6 +45,8 @@ TileGraphics::TileGraphics()
       cancelGraphics(child("cancelGraphics")),
       mobSetup(child<MobSetup>("mobSetup")),
       foodItems(child<FoodItems>("foodItems")),
+      cards(child<IncomeCards>("cards")),
+      gold(child<IncomeGold>("gold")),
       scoutingMeter(child<SkillMeter>("scoutingMeter")),
       mouseArea(child("mouseArea")),
       mouseAreaSmall(child("mouseAreaSmall")) {
@@ -56,22 +66,30 @@ TileGraphics::TileGraphics()
   blackTint.setVisible(false);
   mobSetup.setVisible(false);
   foodItems.setVisible(false);
+  cards.setVisible(false);
+  gold.setVisible(false);
   setMouseEnabled(false);
   setMouseChildren(false);
 }
 
 void TileGraphics::init(std::shared_ptr<Tile> record, bool viewing, std::shared_ptr<Player> owner) {
-  // TODO: the cards' income views (IncomeCards, IncomeGold) are set fully opaque here.
+  cards.setAlpha(1);
+  gold.setAlpha(1);
   tile = std::move(record);
   isUser = viewing;
   player = std::move(owner);
   updatePicture();
   updateGraphics();
-  if (isUser) mobSetup.setVisible(false);
+  if (!isUser) return;
+  mobSetup.setVisible(false);
+  cards.setVisible(false);
+  gold.setVisible(false);
 }
 
 void TileGraphics::setEmpire() {
-  // TODO: the ally slot hides and the cards' income views turn transparent for the overview.
+  // TODO: the ally slot hides here for the overview.
+  cards.setAlpha(0);
+  gold.setAlpha(0);
 }
 
 bool TileGraphics::isFullyScouted() const {
@@ -91,11 +109,12 @@ void TileGraphics::updateGraphics() {
     if (carriesFood(*tile)) foodItems.init(tile->foodPoints);
     const char* look = holds(*tile, kWalls) ? "wall" : "default";
     for (int k = 0; k < kBorders; ++k) border(k).gotoAndStop(look);
-    // TODO: the cards' income views show the expected gold and cards of resource, tribe and
-    // base tiles here, and the ally slot its stationed ally.
+    updateIncomeViews();
     updateAlly();
   } else {
     foodItems.setVisible(false);
+    cards.setVisible(false);
+    gold.setVisible(false);
     // The colour of the difficulty reads "expert" when the tile's tier is above its board's.
     if (!isUser) mobSetup.init(GAMERULES::getUnitSetupByID(tile->unitSetup), tile->getColorDifficulty());
     updateScoutingProgress();
@@ -103,6 +122,28 @@ void TileGraphics::updateGraphics() {
   updateTint();
   const bool cancelled = tile->cancelled && !isUser;
   cancelGraphics.setVisible(cancelled);
+  if (cancelled) cards.setVisible(false);
+}
+
+void TileGraphics::updateIncomeViews() {
+  const bool tribe = tile->TYPE == "UNIT1" || tile->TYPE == "UNIT2" || tile->TYPE == "UNIT3";
+  const bool base = tile->TYPE == "BASE";
+  const bool resource = tile->TYPE == "RESOURCE";
+  gold.setVisible(false);
+  cards.setVisible(false);
+  if (resource) {
+    gold.init(*tile, player.get());
+    gold.setVisible(!tile->lost);
+  }
+  if (!(tribe || base) || !player) return;
+  cards.init(*tile, player.get(), true);
+  if (base) {
+    gold.init(*tile, player.get());
+    cards.setPosition(kBaseCardsX, kBaseCardsY);
+    gold.setPosition(kBaseGoldX - kBaseGoldStep * (tile->getTier() - 1), kBaseGoldY);
+    gold.setVisible(!tile->lost);
+  }
+  cards.setVisible(!tile->lost);
 }
 
 void TileGraphics::updateTint() { blackTint.setVisible(tile && !tile->isOwned && !cover.visible()); }
@@ -181,12 +222,19 @@ void TileGraphics::restack() {
   if (lostGraphics.visible()) setChildIndex(&lostGraphics, numChildren() - 1);
 }
 
-void TileGraphics::zoom() {
-  // TODO: the cards' income views fade out over kZoomFadeSeconds while the board frames the tile.
+void TileGraphics::fadeIncomeViews(double alpha, double seconds) {
+  auto* tweens = Tweens::current();
+  for (DisplayObject* view : {static_cast<DisplayObject*>(&cards), static_cast<DisplayObject*>(&gold)}) {
+    if (tweens) {
+      tweens->to(*view, seconds, {.alpha = alpha, .owner = this});
+    } else {
+      view->setAlpha(alpha);
+    }
+  }
 }
 
-void TileGraphics::zoomOut() {
-  // TODO: the cards' income views fade back in over kZoomOutFadeSeconds.
-}
+void TileGraphics::zoom() { fadeIncomeViews(0, kZoomFadeSeconds); }
+
+void TileGraphics::zoomOut() { fadeIncomeViews(1, kZoomOutFadeSeconds); }
 
 }  // namespace rf

@@ -17,6 +17,8 @@ class Bitmap;
 class SkillMeter;
 class MobSetup;
 class FoodItems;
+class IncomeCards;
+class IncomeGold;
 
 class TileGraphics : public MovieClip {
  public:
@@ -52,6 +54,8 @@ class TileGraphics : public MovieClip {
   DisplayObject& cancelGraphics;
   MobSetup& mobSetup;
   FoodItems& foodItems;
+  IncomeCards& cards;
+  IncomeGold& gold;
   SkillMeter& scoutingMeter;
   DisplayObject& mouseArea;
   DisplayObject& mouseAreaSmall;
@@ -61,6 +65,8 @@ class TileGraphics : public MovieClip {
   void waitForImage();
   void restack();
   void updateTint();
+  void updateIncomeViews();
+  void fadeIncomeViews(double alpha, double seconds);
   bool isFullyScouted() const;
 
   std::array<MovieClip*, kBorders> borders_;

@@ -5,6 +5,7 @@
 #include "screens/Tiles/BoardSea.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/FoodItems.h"
+#include "screens/Tiles/TilePanelClasses.h"
 #include "screens/Tiles/MobSetup.h"
 #include "screens/Tiles/TileGraphics.h"
 
@@ -18,6 +19,7 @@ void registerTilesClasses(ClipLibrary& clips) {
   clips.registerClass<FoodItems>("FoodItems");
   clips.registerClass<TileType>("TileType");
   clips.registerClass<Difficulty>("Difficulty");
+  registerTilePanelClasses(clips);
 }
 
 }  // namespace rf

@@ -7,6 +7,7 @@
 #include "engine/services/fakes/FakeAssetLoader.h"
 #include "model/ModelServices.h"
 #include "model/Tiles/Tile.h"
+#include "screens/Cards/CardClasses.h"
 #include "screens/Tiles/TilesClasses.h"
 #include "ui/Bitmaps/BitmapLoader.h"
 #include "ui/Bitmaps/TileCollection.h"
@@ -22,6 +23,7 @@ struct TilesFixture : KitFixture {
 
   TilesFixture() {
     registerTilesClasses(engine.clips());
+    registerCardClasses(engine.clips());  // the tile view shows its income with the cards' icons
     BitmapLoader::setService(&assets);
   }
   ~TilesFixture() override {
