@@ -24,8 +24,6 @@ class MainBattle : public Lifetime {
   explicit MainBattle(Main& main) : m_(main) {}
 
   // The coming or running battle, as whoever opens the preparation sets it.
-  std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
-  double currentObjective = 0;       // 4 is a retake
   double captainBoardID = 1;
   double captainDifficulty = 0;
   std::string captainType;

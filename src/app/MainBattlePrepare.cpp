@@ -89,9 +89,9 @@ void MainBattle::showPrepareScreen(bool useRecommended) {
   } else if (m_.isCaptain) {
     const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
     open = {listFor(setup), chosenForMe, setup, kCaptainDifficulty};
-  } else if (battleTile) {
-    const double setup = battleTile->unitSetup;
-    open = {listFor(setup), chosenForMe, setup, battleTile->getColorDifficulty()};
+  } else if (m_.battleTile) {
+    const double setup = m_.battleTile->unitSetup;
+    open = {listFor(setup), chosenForMe, setup, m_.battleTile->getColorDifficulty()};
   } else {
     open = {player.cardDeck, chosenForMe};
   }
