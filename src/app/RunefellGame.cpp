@@ -4,7 +4,9 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Battle/BattleClasses.h"
 #include "screens/Cards/CardClasses.h"
+#include "screens/Dice/DiceClasses.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Social/SocialScreens.h"
@@ -46,6 +48,8 @@ namespace rf {
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
+  registerDiceClasses(clips);
+  registerBattleClasses(clips);
   registerTilesClasses(clips);
   registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
