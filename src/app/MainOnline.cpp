@@ -8,8 +8,8 @@
 #include "model/Settings.h"
 #include "model/Social/RaidObject.h"
 #include "model/TimeManager.h"
-#include "screens/Battle/BattleScreen.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Battle/BattleScreen.h"
 
 namespace rf {
 
