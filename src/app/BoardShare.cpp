@@ -69,7 +69,7 @@ void BoardShare::initBoard(double boardID, bool init) {
       m_.board.updateTextBoxes();
     }
   }
-  // TODO: the drifting clouds join the board view here, above its tiles.
+  m_.empire.attachClouds(*currentBoard);
 }
 
 void BoardShare::listenToGestures() {
@@ -90,7 +90,7 @@ void BoardShare::loadTiles(double boardID) {
     }
     m_.boardTiles = m_.save.get(key);
   }
-  // TODO: another player's board takes its map from targetPlayerTiles, filled by online play.
+  if (m_.isUser) m_.boardTiles = m_.online.targetPlayerTiles.get(key);
   currentBoard->removeObjects();
 }
 
@@ -182,7 +182,7 @@ std::vector<std::string> BoardShare::startupTileKeys() const {
 }
 
 void BoardShare::showBoard() {
-  // TODO: a postponed level-up shows first (checkLevelUpDelay of the player's level-up).
+  m_.levels.checkLevelUpDelay();
   if (!currentBoard || currentBoard->parent() == &m_) return;
   m_.addChildAt(currentBoard, 0);
   if (m_.menu) m_.addChildAt(m_.menu, 1);

@@ -86,7 +86,7 @@ void Main::initMain() {
   globalTimer = std::make_unique<Timer>(kMinuteMs, MainLifecycle::kGlobalTicks);
   globalTimer->on(events::Timer, &board, "minute", [this](Event&) { board.updateGlobalTimer(); });
   apTimer = std::make_unique<Timer>(kMinuteMs, static_cast<int>(GAMERULES::AP_MINUTES));
-  // TODO: the board's drifting clouds are made and added here.
+  empire.makeClouds();
   menuChildren = kOverlayNames;
   loadingArea = std::dynamic_pointer_cast<LoadingArea>(ClipLibrary::current()->make("LoadingArea"));
   if (loadingArea) loadingArea->setName("loadingArea");

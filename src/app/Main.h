@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "app/BoardScouting.h"
+#include "app/MainAds.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
+#include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCaptains.h"
+#include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -148,6 +152,7 @@ class Main : public MovieClip, public ScreenFields {
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
+  MainAds ads{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
@@ -161,6 +166,9 @@ class Main : public MovieClip, public ScreenFields {
   MainTile tiles{*this};  // the tile panel
   MainTileInvasion invasion{*this};
   MainRetake retake{*this};
+  MainEmpire empire{*this};
+  MainCaptains captains{*this};
+  MainBack back{*this};
   MainBattle battle{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};

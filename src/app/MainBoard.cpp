@@ -31,19 +31,14 @@ void MainBoard::showLoadingScreen(const std::string& type, bool showBg) {
   m_.stack.open(m_.loadingArea, "loadingArea");
 }
 
-void MainBoard::hideLoadingScreen() { m_.stack.close("loadingArea"); }
+void MainBoard::hideLoadingScreen() {
+  m_.empire.stopWaitingForImages();
+  m_.stack.close("loadingArea");
+  m_.online.checkImmersive();
+}
 
 void MainBoard::closeByName(std::string_view name) {
-  // The board's panels close with the board's zoom back.
-  if (name == "invadeScreen") return m_.tiles.hideInvadeScreen();
-  if (name == "retakeScreen") return m_.retake.hideRetakeScreen();
-  m_.stack.close(name);
-  if (name == "confirmBuy") {
-    m_.confirmBuy = nullptr;
-    m_.retake.showRetakeAgain();
-  }
-  // TODO: the board's share closes its other screens (card, mastery, upgrade, captain, empire,
-  // highscores, album) through their hide functions.
+  m_.back.closeByName(name);
 }
 
 // The board view itself lives in the board's own share (BoardShare); these calls hand over to it.
@@ -56,8 +51,8 @@ void MainBoard::setBoardInput(bool on) {
   if (m_.menu) m_.menu->setMouseChildren(on);
 }
 std::vector<std::string> MainBoard::startupTileKeys() const { return m_.boardView.startupTileKeys(); }
-// TODO: the world board fills these: its scouting, income event, clouds and ally markers.
-void MainBoard::countOwnedTiles() {}
+// TODO: the world board fills these: its scouting, income event and ally markers.
+void MainBoard::countOwnedTiles() { m_.empire.countOwnedTiles(); }
 void MainBoard::resetEvent() {}
 MainBoard::NextEvent MainBoard::checkGlobalEvent() {
   // The day's income windows start at 04:00, 12:00 and 20:00 local time.
@@ -79,17 +74,17 @@ void MainBoard::updateGlobalTimer() {
 void MainBoard::resumeScouting(double minutes) { m_.scouting.resumeScouting(minutes); }
 void MainBoard::deactivateTraining() { m_.training.deactivateTraining(); }
 std::string MainBoard::getNextTraining() const { return m_.training.getNextTraining(); }
-void MainBoard::resumeClouds() {}
-void MainBoard::pauseClouds() {}
+void MainBoard::resumeClouds() { m_.empire.resumeClouds(); }
+void MainBoard::pauseClouds() { m_.empire.pauseClouds(); }
 void MainBoard::updateAlly(Tile&) {}
 void MainBoard::newChest(Event&) {}
 void MainBoard::newBooster(Event&) {}
 void MainBoard::newConsumable(Event&) {}
-void MainBoard::navigateBackFromUser() {}
+void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
 bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
 void MainBoard::showCardScreen(Event*) {}
-void MainBoard::showEmpireMouse(Event*) {}
+void MainBoard::showEmpireMouse(Event* event) { m_.empire.showEmpireMouse(event); }
 void MainBoard::showProfile(Event*) {}
 
 void MainBoard::showDebug(Event*) {

@@ -163,13 +163,10 @@ void MainPopups::showRefillScreenAp(Event*) {
   popup::onPress(*box, "closeBtn", this, "close", [this] { hideRefillScreen(); });
   popup::onPress(*box, "miningBtn", this, "mining", [this] { m_.progression.showMiningGame(); });
   popup::onPress(*box, "tapBtn", this, "video", [this] { m_.progression.playVideoForPoints(); });
-  auto& tap = box->child<DisplayObjectContainer>("tapBtn");
-  const bool videoReady = m_.progression.videoReady();
-  tap.child("tint").setVisible(!videoReady);
-  tap.child("spinner").setVisible(!videoReady);
   m_.refillScreen = box;
   box->setName("refillScreen");
   m_.addChild(box);
+  m_.ads.checkFyber();
 }
 
 void MainPopups::hideRefillScreen(Event*) {
@@ -252,13 +249,18 @@ void MainPopups::checkSettingsSocial(Event*) {
     refusal = "#social_warning2";
   }
   if (!refusal.empty()) {
-    showFeedbackDialog("#social", refusal);
-    box.setChecked(false);
+    refuseSettingsSocial(refusal);
     return;
   }
   m_.settings->social = box.isChecked;
   m_.online.sendPrivacySQL();
   m_.save.saveGame();
+}
+
+void MainPopups::refuseSettingsSocial(std::string_view textKey) {
+  showFeedbackDialog("#social", textKey);
+  // The press already flipped the box: it shows the switch as it stays.
+  if (m_.settingsScreen) m_.settingsScreen->box("socialBox").setChecked(m_.settings->social);
 }
 
 void MainPopups::makeToast(std::string_view text, std::string_view kind) {

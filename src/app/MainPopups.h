@@ -44,6 +44,9 @@ class MainPopups : public Lifetime {
   void showSettings(Event* event = nullptr);
   void hideSettings(Event* event = nullptr);
   void checkSettingsSocial(Event* event = nullptr);
+  // A refused press on the social box: the dialog with the reason, and the box shows the stored
+  // switch again; nothing is saved or sent.
+  void refuseSettingsSocial(std::string_view textKey);
 
   void makeToast(std::string_view text, std::string_view kind);
   std::shared_ptr<DebugBar> makeDebugBar();

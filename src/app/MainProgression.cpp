@@ -6,7 +6,6 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Billing.h"
 #include "engine/services/Notifications.h"
-#include "engine/services/Vibration.h"
 #include "model/ModelServices.h"
 #include "model/Settings.h"
 #include "ui/lang/LangTool.h"
@@ -102,23 +101,12 @@ void MainProgression::sendNotification(const std::string& kind, double seconds, 
   service->schedule(n);
 }
 
-void MainProgression::vibrateLong(Event*) {
-  auto* v = m_.services.vibration;
-  if (v && v->supported() && m_.settings->vibrate) v->vibrate(kVibrateLongMs);
-}
-
-void MainProgression::vibrateShort(Event*) {
-  auto* v = m_.services.vibration;
-  if (v && v->supported() && m_.settings->vibrate && (m_.isAndroid || m_.isShown("miningGame"))) {
-    v->vibrate(kVibrateShortMs);
-  }
-}
+void MainProgression::vibrateLong(Event* event) { m_.ads.vibrateLong(event); }
+void MainProgression::vibrateShort(Event* event) { m_.ads.vibrateShort(event); }
 
 void MainProgression::showStore(Event* event) { m_.storefront.showStore(event); }
 
-// TODO: the rewarded-video service reports whether a video is loaded; until it is started no
-// video is ever ready.
-bool MainProgression::videoReady() const { return false; }
+bool MainProgression::videoReady() const { return m_.ads.fyberLoaded; }
 
 // TODO: progression fills these: the guided tutorial's steps, player level-ups, the album check,
 // skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
@@ -135,8 +123,8 @@ void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(ev
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
 void MainProgression::showHighscores(Event*) {}
 void MainProgression::showAlbum(Event*) {}
-void MainProgression::playVideoForPoints() {}
+void MainProgression::playVideoForPoints() { m_.ads.playAdIP(); }
 std::string MainProgression::raidTargetName() const { return {}; }
-void MainProgression::initFyber() {}
+void MainProgression::initFyber() { m_.ads.initFyber(); }
 
 }  // namespace rf

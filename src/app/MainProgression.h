@@ -18,8 +18,6 @@ class MainProgression : public Lifetime {
  public:
   static constexpr int kNightStartHour = 22;
   static constexpr int kMorningHour = 8;
-  static constexpr double kVibrateLongMs = 150;
-  static constexpr double kVibrateShortMs = 50;
 
   explicit MainProgression(Main& main) : m_(main) {}
 

@@ -194,7 +194,7 @@ void MainPurchases::retake(MainPurchases& p, double price) {
 
 void MainPurchases::captain(MainPurchases& p, double price) {
   p.m_.points.decreaseAp(price);
-  // TODO: the board's captain ladder starts the fight here.
+  p.m_.captains.fightCaptain();
 }
 
 void MainPurchases::raid(MainPurchases& p, double) {

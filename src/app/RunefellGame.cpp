@@ -31,6 +31,7 @@
 #include "ui/Title/TitleScreen.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
+#include "screens/Empire/EmpireClasses.h"
 #include "ui/popups/DebugBar.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/GameInfo.h"
@@ -51,6 +52,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerDiceClasses(clips);
   registerBattleClasses(clips);
   registerTilesClasses(clips);
+  registerEmpireClasses(clips);
   registerPrepareClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");

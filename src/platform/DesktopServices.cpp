@@ -13,7 +13,8 @@ constexpr double kVideoFrameMs = 1000.0 / 60;  // while a video plays, look for 
 
 DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application,
                                  Waker waker, const std::string& dataFolder)
-    : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()) {
+    : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()),
+      rewardedVideo(video, assetsFolder) {
   services_.clock = &clock;
   services_.application = &application;
   services_.assets = &assets;
@@ -44,12 +45,14 @@ void DesktopServices::poll(double nowMs) {
   video.poll(nowMs);
   billing.poll();
   social.poll();
+  rewardedVideo.poll(nowMs);
 }
 
 double DesktopServices::idleMs() const {
   double ms = http.idleMs();
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
   if (billing.busy() || social.busy()) ms = 0;
+  if (rewardedVideo.busy()) ms = std::min(ms, kVideoFrameMs);
   return ms;
 }
 

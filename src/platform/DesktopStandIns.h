@@ -1,11 +1,10 @@
 #pragma once
 // The desktop's stand-ins for the native services a phone has and a desktop lacks. Each says
-// whether it is supported; the unsupported ones do nothing. Billing, the social network
-// and analytics have files of their own.
+// whether it is supported; the unsupported ones do nothing. Billing, rewarded videos, the
+// social network and analytics have files of their own.
 #include "engine/services/Adverts.h"
 #include "engine/services/Immersive.h"
 #include "engine/services/Notifications.h"
-#include "engine/services/RewardedVideo.h"
 #include "engine/services/Vibration.h"
 
 namespace rf {
@@ -24,15 +23,6 @@ class DesktopVibration final : public Vibration {
  public:
   bool supported() const override { return true; }
   void vibrate(double) override {}
-};
-
-// TODO: the advertising issue brings a desktop rewarded-video stand-in.
-class DesktopRewardedVideo final : public RewardedVideo {
- public:
-  bool supported() const override { return false; }
-  bool start(const std::string&, const std::string&) override { return false; }
-  void request() override {}
-  bool show() override { return false; }
 };
 
 // The game shows no banner or interstitial adverts.

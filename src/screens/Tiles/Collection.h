@@ -27,6 +27,8 @@ class Collection : public MovieClip {
   // Lays the sea and shores of board 1, 2 or 3 and adds its marker clip.
   void init(int board);
   void removeObjects();
+  // One shore picture of the board's season under every tile view.
+  void layShores(int board);
 
   // The view of tile `id`, or null when the design has none.
   TileGraphics* tileView(int id) const;
@@ -43,7 +45,6 @@ class Collection : public MovieClip {
  private:
   void onPress(Event& e);
   void onRelease(Event& e);
-  void layShores(int board);
 
   std::vector<TileGraphics*> views_;
   bool pressed_ = false;

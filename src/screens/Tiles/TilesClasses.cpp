@@ -3,6 +3,8 @@
 #include "engine/clips/ClipLibrary.h"
 #include "screens/Tiles/BoardMarker.h"
 #include "screens/Tiles/BoardSea.h"
+#include "screens/Tiles/Cloud.h"
+#include "screens/Tiles/CloudCollection.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/FoodItems.h"
 #include "screens/Tiles/TilePanelClasses.h"
@@ -17,6 +19,8 @@ void registerTilesClasses(ClipLibrary& clips) {
   clips.registerClass<TileGraphics>("TileGraphics");
   clips.registerClass<MobSetup>("MobSetup");
   clips.registerClass<FoodItems>("FoodItems");
+  clips.registerClass<Cloud>("Cloud");
+  clips.registerClass<CloudCollection>("CloudCollection");
   clips.registerClass<TileType>("TileType");
   clips.registerClass<Difficulty>("Difficulty");
   registerTilePanelClasses(clips);

@@ -51,7 +51,29 @@ void GameInfo::show(std::string_view header, std::string_view text, std::string_
     infoText().setText(std::string(text));
     LangTool::initFont(infoText());
   }
+  if (page_.empty()) fitToText();
   popup::fadeIn(*this, kOpenFadeS);
+}
+
+void GameInfo::fitToText() {
+  auto& panel = child("panel");
+  auto& text = infoText();
+  const double designed = panel.height();
+  // The text may use the room the illustration would have taken.
+  const double room = designed - kTextTop - kTextBottom;
+  text.setHeight(room);
+  const double used = std::min(room, text.textHeight());
+  const double height = std::clamp(kTextTop + used + kTextBottom, kMinPanelHeight, designed);
+  const double lift = (designed - height) / 2;
+  panel.setHeight(height);
+  panel.setY(panel.y() + lift);
+  text.setHeight(used);
+  text.setY(panel.y() + kTextTop + (height - kTextTop - kTextBottom - used) / 2);
+  auto& shadow = child("shadow");
+  const double top = panel.y() - lift;
+  shadow.setScaleY(height / designed);
+  shadow.setY(top + lift - top * height / designed);
+  for (const char* name : {"ribbon", "title", "close"}) child(name).setY(child(name).y() + lift);
 }
 
 void GameInfo::clearBackdrop() { child("bg").setAlpha(0); }

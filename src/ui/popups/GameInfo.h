@@ -14,6 +14,11 @@ class GameInfo : public MovieClip {
  public:
   static constexpr double kFadeS = 0.2;
   static constexpr double kOpenFadeS = 0.3;
+  // Without an illustration the panel closes round its text, from the designed height down to
+  // kMinPanelHeight; kTextTop and kTextBottom are the margins of the text inside the panel.
+  static constexpr double kMinPanelHeight = 220;
+  static constexpr double kTextTop = 62;
+  static constexpr double kTextBottom = 48;
   // The types with an illustration page in `items`, labelled with the type.
   static constexpr std::string_view kIllustrated[] = {"INVASION_OBJECTIVES", "AVATARS", "SAME_TRIBE", "WEAKNESS",
                                                       "SWAP", "DECK_MANY", "RECOMMENDED", "BOOSTER", "CHEST",
@@ -33,6 +38,8 @@ class GameInfo : public MovieClip {
   const std::string& shownPage() const { return page_; }
 
  private:
+  void fitToText();
+
   std::string page_;
 };
 
