@@ -30,10 +30,6 @@ class MainBattle : public Lifetime, public BattleHost {
   explicit MainBattle(Main& main) : m_(main) {}
 
   // The coming or running battle, as whoever opens the preparation sets it.
-  double captainBoardID = 1;
-  double captainDifficulty = 0;
-  std::string captainType;
-  std::shared_ptr<Player> captainOpponent;
   std::vector<std::string> battleCards;
   double pausePosition = 0;
   bool questPending = false;

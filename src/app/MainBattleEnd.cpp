@@ -44,8 +44,9 @@ constexpr QuestStep kQuestSteps[] = {
     {"DYING", [](const BattleScreen& s) { return !s.vikingDead; }},
 };
 
-std::string bossLevels(double boardID, double difficulty) {
-  return "Boss:" + numberText(boardID) + ":" + numberText(difficulty);
+// The captain's board and ladder step as the analytics' levels of "Boss".
+std::string bossLevels(const MainCaptains& c) {
+  return "Boss:" + numberText(c.captainBoardID) + ":" + numberText(c.captainDifficulty);
 }
 
 }  // namespace
@@ -161,14 +162,13 @@ void MainBattle::avengeRaid() {
 }
 
 void MainBattle::winCaptain(Reward& reward) {
-  if (m_.services.analytics) {
-    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(captainBoardID, captainDifficulty), 0);
-  }
-  m_.player->captainsDefeated[numberText(captainBoardID) + "_" + captainType] += 1;
-  // TODO: the empire overview opens here (showEmpire), and unless the debug auto-win switch is
-  // on the captain ladder of that board and tribe (showCaptains).
-  if (auto bonus = GAMERULES::getCaptainReward(captainBoardID, captainDifficulty)) reward.mergeReward(*bonus);
-  reward.CARDS.push_back(GAMERULES::getChestCard(captainBoardID));
+  const auto& c = m_.captains;
+  if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(c), 0);
+  m_.player->captainsDefeated[numberText(c.captainBoardID) + "_" + c.captainType] += 1;
+  m_.empire.showEmpire();
+  if (!m_.debug_win) m_.captains.showCaptains(c.captainBoardID, c.captainType);
+  if (auto bonus = GAMERULES::getCaptainReward(c.captainBoardID, c.captainDifficulty)) reward.mergeReward(*bonus);
+  reward.CARDS.push_back(GAMERULES::getChestCard(c.captainBoardID));
 }
 
 void MainBattle::showWeaknessHelp() {
@@ -212,10 +212,8 @@ void MainBattle::defeat(Event*) {
   m_.save.saveGame();
   if (captain) {
     m_.tutorials.checkCompletedTutorial(kTaskCaptain);
-    // TODO: the empire overview opens here (showEmpire).
-    if (m_.services.analytics) {
-      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(captainBoardID, captainDifficulty), 0);
-    }
+    m_.empire.showEmpire();
+    if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(m_.captains), 0);
   }
   m_.isRaiding = false;
   m_.isCaptain = false;
