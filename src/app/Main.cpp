@@ -111,7 +111,7 @@ void Main::wireMenu() {
     std::function<void(Main&, Event*)> open;
   };
   const Item items[] = {
-      {"cardsItem", [](Main& m, Event* e) { m.board.showCardScreen(e); }},
+      {"cardsItem", [](Main& m, Event* e) { m.cards.showCardScreen(e); }},
       {"miningItem", [](Main& m, Event* e) { m.progression.showMiningGame(e); }},
       {"upgradesItem", [](Main& m, Event* e) { m.progression.showUpgrades(e); }},
       {"empireItem", [](Main& m, Event* e) { m.board.showEmpireMouse(e); }},

@@ -17,6 +17,7 @@
 #include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
 #include "app/MainCaptains.h"
 #include "app/MainEmpire.h"
 #include "app/MainInvasionPoints.h"
@@ -170,6 +171,7 @@ class Main : public MovieClip, public ScreenFields {
   MainCaptains captains{*this};
   MainBack back{*this};
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network

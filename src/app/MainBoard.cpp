@@ -38,6 +38,7 @@ void MainBoard::hideLoadingScreen() {
 }
 
 void MainBoard::closeByName(std::string_view name) {
+  if (m_.cards.closeByName(name)) return;
   m_.back.closeByName(name);
 }
 
@@ -77,13 +78,9 @@ std::string MainBoard::getNextTraining() const { return m_.training.getNextTrain
 void MainBoard::resumeClouds() { m_.empire.resumeClouds(); }
 void MainBoard::pauseClouds() { m_.empire.pauseClouds(); }
 void MainBoard::updateAlly(Tile&) {}
-void MainBoard::newChest(Event&) {}
-void MainBoard::newBooster(Event&) {}
-void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
 bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
-void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event* event) { m_.empire.showEmpireMouse(event); }
 void MainBoard::showProfile(Event*) {}
 
