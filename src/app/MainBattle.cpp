@@ -157,7 +157,7 @@ void MainBattle::showBattleCards(Event*) {
     view->init(unit, m_.player.get(), true);
     views.push_back(view);
   }
-  showCardListPopup(views, "CARDS", false);
+  m_.cards.showCardListPopup(views, "CARDS", false);
 }
 
 void MainBattle::victory_xp(Event*) {

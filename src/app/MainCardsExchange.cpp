@@ -165,10 +165,11 @@ void MainCards::popupSelected(Event*) {
   if (!cardListPopup) return;
   auto* picked = dynamic_cast<CardGraphics*>(cardListPopup->selectedCard);
   auto& mining = m_.mining.miningGame;
-  if (picked && picked->unitCard && mining && m_.isShown("miningGame")) {
+  const bool strategy = m_.battle.strategyPicked(cardListPopup->selectedCard);
+  if (!strategy && picked && picked->unitCard && mining && m_.isShown("miningGame")) {
     mining->refreshSelectedCard(picked->unitCard);
   }
-  // TODO: the battle preparation's strategy pick and the tile panel's ally pick are applied here.
+  // TODO: the tile panel's ally pick is applied here.
   hideCardListPopup();
 }
 
