@@ -12,6 +12,7 @@
 
 #include "app/BoardScouting.h"
 #include "app/MainAds.h"
+#include "app/MainAlbum.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBack.h"
@@ -25,6 +26,7 @@
 #include "app/MainLifecycle.h"
 #include "app/MainMasteries.h"
 #include "app/MainMining.h"
+#include "app/MainNotifications.h"
 #include "app/MainOnline.h"
 #include "app/MainOnlineAnalytics.h"
 #include "app/MainPopups.h"
@@ -154,6 +156,8 @@ class Main : public MovieClip, public ScreenFields {
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
   MainAds ads{*this};
+  MainAlbum album{*this};
+  MainNotifications notifications{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
