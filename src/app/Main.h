@@ -21,6 +21,7 @@
 #include "app/MainCards.h"
 #include "app/MainCaptains.h"
 #include "app/MainEmpire.h"
+#include "app/MainIncome.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
@@ -57,7 +58,6 @@ class SaveStore;
 class Player;
 class Settings;
 class FriendObject;
-class Tile;
 class RaidObject;
 class Menu;
 class LoadingArea;
@@ -142,8 +142,6 @@ class Main : public MovieClip, public ScreenFields {
   std::string currentItem;
   std::uint32_t currentPrice = 0;
   std::string raidStatus;
-  std::shared_ptr<Tile> battleTile;  // the tile of the last invasion
-  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
 
   // The shares, one a subject.
   MainAudio audio{*this};
@@ -174,6 +172,7 @@ class Main : public MovieClip, public ScreenFields {
   MainEmpire empire{*this};
   MainCaptains captains{*this};
   MainBack back{*this};
+  MainIncome income{*this};  // the income event
   MainBattle battle{*this};
   MainCards cards{*this};
   MainOnline online{*this};
