@@ -67,9 +67,9 @@ void MainBattle::startBattle(Event*, bool firstBattle) {
     m_.removeChild(prepareScreen.get());
   }
   prepareScreen.reset();
-  if (m_.scouting.isScouting() && m_.battleTile &&
-      m_.save.get(keys::ScoutingBoardID).real() == m_.battleTile->BOARD_ID &&
-      m_.save.get(keys::ScoutingID).real() == m_.battleTile->ID) {
+  if (m_.scouting.isScouting() && battleTile &&
+      m_.save.get(keys::ScoutingBoardID).real() == battleTile->BOARD_ID &&
+      m_.save.get(keys::ScoutingID).real() == battleTile->ID) {
     m_.scouting.deactivateScouting();
   }
 
@@ -103,12 +103,12 @@ void MainBattle::initBattleByMode(bool firstBattle) {
   } else {
     const bool first = GAMERULES::pick(2) == 0;
     m_.audio.fadeMusicOut(first ? MainAudio::MusicBattle0 : MainAudio::MusicBattle1);
-    const auto& tile = m_.battleTile;
+    const auto& tile = battleTile;
     const double tier = tile ? tile->getTier() : 1;
     const double difficulty = tile ? tile->getUnitDifficulty() : 1;
     const double setup = tile ? tile->unitSetup : 0;
     const double objectives =
-        !tile || m_.currentObjective == kRetakeObjective ? 0 : static_cast<double>(tile->objectives.size());
+        !tile || currentObjective == kRetakeObjective ? 0 : static_cast<double>(tile->objectives.size());
     screen.initBattle(m_.player, battleCards, tier, difficulty, m_.boardID, setup, objectives, false, nullptr,
                       std::nullopt, tile && isTileTutorial(*tile), firstBattle);
   }

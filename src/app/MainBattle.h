@@ -29,6 +29,8 @@ class MainBattle : public Lifetime, public BattleHost {
   explicit MainBattle(Main& main) : m_(main) {}
 
   // The coming or running battle, as whoever opens the preparation sets it.
+  std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
+  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
   std::vector<std::string> battleCards;
   double pausePosition = 0;
   bool questPending = false;

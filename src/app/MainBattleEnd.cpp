@@ -78,7 +78,7 @@ void MainBattle::victory(Event*) {
   }
   m_.player->parseReward(*paid);
   if (box) {
-    box->initReward("#victory", *paid, m_.player.get(), raid, m_.battleTile.get(), raid);
+    box->initReward("#victory", *paid, m_.player.get(), raid, battleTile.get(), raid);
     box->TYPE = std::string(kBattleBox);
     m_.addChild(box);
     m_.stack.updateBg();

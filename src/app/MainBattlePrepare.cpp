@@ -84,9 +84,9 @@ void MainBattle::showPrepareScreen(bool useRecommended) {
     const auto& type = m_.captains.captainType;
     const double setup = GAMERULES::getSetupByUnits({type, type, type});
     open = {listFor(setup), chosenForMe, setup, kCaptainDifficulty};
-  } else if (m_.battleTile) {
-    const double setup = m_.battleTile->unitSetup;
-    open = {listFor(setup), chosenForMe, setup, m_.battleTile->getColorDifficulty()};
+  } else if (battleTile) {
+    const double setup = battleTile->unitSetup;
+    open = {listFor(setup), chosenForMe, setup, battleTile->getColorDifficulty()};
   } else {
     open = {player.cardDeck, chosenForMe};
   }

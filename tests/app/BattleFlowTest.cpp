@@ -38,8 +38,8 @@ struct BattleFlowTest : GameFixture {
     auto tile = std::make_shared<Tile>(id, type, 2);
     tile->BOARD_ID = boardID;
     tile->unitSetup = 2;
-    main().battleTile = tile;
-    main().currentObjective = 1;
+    main().battle.battleTile = tile;
+    main().battle.currentObjective = 1;
     return fight();
   }
   BattleScreen& fight() {
@@ -58,7 +58,7 @@ TEST_F(BattleFlowTest, ATileBattleIsSetUpFromTheLineUpAndItsWinTakesTheTile) {
   auto& screen = fightTile(1, 12);
   EXPECT_TRUE(main().isBattle);
   EXPECT_EQ(screen.engine().mode(), BattleMode::Tile);
-  EXPECT_EQ(screen.engine().tier, main().battleTile->getTier());
+  EXPECT_EQ(screen.engine().tier, main().battle.battleTile->getTier());
   std::set<std::string> brought;
   for (const auto& c : screen.cardsUsedPlayer) brought.insert(c->GUID);
   EXPECT_EQ(brought, std::set<std::string>(main().battle.battleCards.begin(), main().battle.battleCards.end()));
@@ -77,8 +77,8 @@ TEST_F(BattleFlowTest, ATileBattleIsSetUpFromTheLineUpAndItsWinTakesTheTile) {
   const double gold = player().gold;
   main().battle.victory();
   EXPECT_EQ(player().gold, gold + 150);
-  EXPECT_TRUE(main().battleTile->isOwned);
-  EXPECT_EQ(main().battleTile->objectives, std::vector<double>{1});
+  EXPECT_TRUE(main().battle.battleTile->isOwned);
+  EXPECT_EQ(main().battle.battleTile->objectives, std::vector<double>{1});
   EXPECT_EQ(player().dailyQuest->progress, 1u);
   EXPECT_FALSE(shown("battleScreen"));
   EXPECT_FALSE(main().battle.battleScreen);
@@ -111,7 +111,7 @@ TEST_F(BattleFlowTest, ADefeatKeepsTheRoguesShareAndTakesTheBattlesDeathsBack) {
   EXPECT_EQ(once->deadTime, 100);
   EXPECT_EQ(cleared->deadCount, 0u);
   EXPECT_EQ(cleared->deadTime, -1);
-  EXPECT_FALSE(main().battleTile->isOwned);
+  EXPECT_FALSE(main().battle.battleTile->isOwned);
   EXPECT_EQ(player().dailyQuest->progress, 0u);
   EXPECT_FALSE(shown("battleScreen"));
   EXPECT_FALSE(rewardBox());

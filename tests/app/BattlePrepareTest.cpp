@@ -141,7 +141,7 @@ TEST_F(BattlePrepareTest, ATilePreviewShowsItsDefendersAndAVeilTapPulsesTheOffer
   auto tile = std::make_shared<Tile>(7, "GOLD", 2);
   tile->BOARD_ID = 1;
   tile->unitSetup = 3;
-  main().battleTile = tile;
+  main().battle.battleTile = tile;
   auto& screen = open();
   EXPECT_TRUE(screen.mobSetup.visible());
   EXPECT_EQ(screen.mobSetup.factionDifficulty.currentLabel(), "medium");
