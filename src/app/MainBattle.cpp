@@ -157,7 +157,7 @@ void MainBattle::showBattleCards(Event*) {
     view->init(unit, m_.player.get(), true);
     views.push_back(view);
   }
-  m_.cards.showCardListPopup(views, "CARDS", false);
+  showCardListPopup(views, "CARDS", false);
 }
 
 void MainBattle::victory_xp(Event*) {

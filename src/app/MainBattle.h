@@ -14,6 +14,7 @@
 namespace rf {
 
 class BattleScreen;
+class CardListPopup;
 class DisplayObject;
 class Main;
 class Player;
@@ -36,14 +37,17 @@ class MainBattle : public Lifetime, public BattleHost {
   bool questPending = false;
   std::shared_ptr<PrepareScreen> prepareScreen;
   std::shared_ptr<BattleScreen> battleScreen;
+  std::shared_ptr<CardListPopup> cardListPopup;
 
   // Preparation.
   void showPrepareScreen(bool useRecommended = false);
   void showHelpPrepare(Event* event = nullptr);
   void initStrategySelect(Event* event = nullptr);
-  // A pick of the card-list popup: when the preparation is open, the strategy card goes into
-  // the slot tapped last. Answers whether the preparation took it.
-  bool strategyPicked(DisplayObject* picked);
+  void popupSelected(Event* event = nullptr);
+  void hideCardListPopup(Event* event = nullptr);
+  // The card-list popup over the stage, with the given views.
+  void showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type = "CARDS",
+                         bool selectable = true);
 
   // The battle.
   void startBattle(Event* event = nullptr, bool firstBattle = false);

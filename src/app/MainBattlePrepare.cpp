@@ -1,5 +1,5 @@
 // The battle flow's preparation: opening the screen for the three kinds of battle, its help box,
-// and the offer of the card-list popup through which a strategy slot gets its card.
+// and the card-list popup through which a strategy slot gets its card.
 #include <algorithm>
 #include <map>
 
@@ -12,14 +12,20 @@
 #include "model/Tiles/Tile.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Cards/CardGraphics.h"
+#include "screens/Cards/CardListPopup.h"
+#include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Prepare/PrepareEvents.h"
 #include "screens/Prepare/PrepareScreen.h"
 #include "screens/Prepare/StrategySelection.h"
+#include "ui/Buttons/ButtonEvents.h"
+#include "ui/scroll/IOSScrollArea.h"
 
 namespace rf {
 namespace {
 
 constexpr std::string_view kPrepareName = "prepareScreen";
+constexpr std::string_view kPopupName = "cardListPopup";
+constexpr std::string_view kMiningName = "miningGame";
 constexpr std::string_view kHelpPrepare = "PREPARE";
 // A captain's preview always shows the strongest colour.
 constexpr double kCaptainDifficulty = 4;
@@ -114,16 +120,35 @@ void MainBattle::initStrategySelect(Event*) {
     view->initStrategyTitle();
     views.push_back(view);
   }
-  m_.cards.showCardListPopup(views, "CARDS", true);
+  showCardListPopup(views, "CARDS", true);
 }
 
-bool MainBattle::strategyPicked(DisplayObject* picked) {
-  if (!prepareShown()) return false;
-  auto* view = dynamic_cast<CardGraphics*>(picked);
-  if (auto card = view ? std::dynamic_pointer_cast<StrategyCard>(view->card) : nullptr) {
-    prepareScreen->strategyList.updateSelectedCard(card);
+void MainBattle::showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type,
+                                   bool selectable) {
+  // The cards' share makes it, with its swipe hint; the picks come back to popupSelected.
+  m_.cards.showCardListPopup(views, type, selectable);
+}
+
+void MainBattle::popupSelected(Event*) {
+  if (!cardListPopup) return;
+  auto* view = dynamic_cast<CardGraphics*>(cardListPopup->selectedCard);
+  if (prepareShown()) {
+    if (auto card = view ? std::dynamic_pointer_cast<StrategyCard>(view->card) : nullptr) {
+      prepareScreen->strategyList.updateSelectedCard(card);
+    }
+  } else if (m_.mining.miningGame && m_.isShown(kMiningName)) {
+    if (view && view->unitCard) m_.mining.miningGame->refreshSelectedCard(view->unitCard);
   }
-  return true;
+  // TODO: the tile panel's ally popup puts the chosen ally on the panel's tile here.
+  hideCardListPopup();
+}
+
+void MainBattle::hideCardListPopup(Event*) {
+  if (cardListPopup && m_.isShown(kPopupName)) {
+    cardListPopup->cardList.scrollArea.disable();
+    m_.removeChild(cardListPopup.get());
+  }
+  cardListPopup.reset();
 }
 
 }  // namespace rf

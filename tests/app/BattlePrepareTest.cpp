@@ -161,7 +161,7 @@ TEST_F(BattlePrepareTest, TheStrategyPopupOffersUnlockedKindsAndConsumablesNotIn
   ASSERT_FALSE(screen.choosing());
   auto titles = [&] {
     std::vector<std::string> kinds;
-    auto& popup = *main().cards.cardListPopup;
+    auto& popup = *main().battle.cardListPopup;
     for (const auto& item : popup.cardList.horizontal.children()) {
       auto* view = dynamic_cast<CardGraphics*>(item.get());
       kinds.push_back(std::dynamic_pointer_cast<StrategyCard>(view->card)->strategyType);
@@ -175,7 +175,7 @@ TEST_F(BattlePrepareTest, TheStrategyPopupOffersUnlockedKindsAndConsumablesNotIn
   expected.insert(expected.end(), {"HEAL_ALL", "STUN_ALL", "HEAL_ALL"});
   EXPECT_EQ(titles(), expected);
   // Choosing the first "HEAL_ALL" puts it in the tapped slot; the next offer skips one copy.
-  auto& popup = *main().cards.cardListPopup;
+  auto& popup = *main().battle.cardListPopup;
   press(*popup.cardList.horizontal.getChildAt(static_cast<int>(unlocked.size())));
   EXPECT_FALSE(shown("cardListPopup"));
   ASSERT_EQ(screen.strategyList.selectedCards[0]->strategyType, "HEAL_ALL");
@@ -184,7 +184,7 @@ TEST_F(BattlePrepareTest, TheStrategyPopupOffersUnlockedKindsAndConsumablesNotIn
   expected = unlocked;
   expected.insert(expected.end(), {"STUN_ALL", "HEAL_ALL"});
   EXPECT_EQ(titles(), expected);
-  main().cards.hideCardListPopup();
+  main().battle.hideCardListPopup();
   EXPECT_FALSE(shown("cardListPopup"));
 }
 
