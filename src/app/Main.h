@@ -36,7 +36,11 @@
 #include "app/MainRetake.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainRaid.h"
 #include "app/MainSocial.h"
+#include "app/MainSocialHighscores.h"
+#include "app/MainSocialProfile.h"
+#include "app/MainSocialUser.h"
 #include "app/MainSocialLink.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
@@ -179,6 +183,10 @@ class Main : public MovieClip, public ScreenFields {
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network
   MainSocial social{*this};
+  MainSocialUser user{*this};  // another player's profile
+  MainSocialProfile profile{*this};
+  MainSocialHighscores highscores{*this};
+  MainRaid raids{*this};
 
   void wireMenu();
 
