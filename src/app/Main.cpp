@@ -117,7 +117,7 @@ void Main::wireMenu() {
       {"empireItem", [](Main& m, Event* e) { m.board.showEmpireMouse(e); }},
       {"settingsItem", [](Main& m, Event* e) { m.popups.showSettings(e); }},
       {"shopItem", [](Main& m, Event* e) { m.progression.showStore(e); }},
-      {"levelItem", [](Main& m, Event* e) { m.board.showProfile(e); }},
+      {"levelItem", [](Main& m, Event* e) { m.profile.showProfile(e); }},
       {"currencyItem", [](Main& m, Event* e) { m.progression.showStore(e); }},
       {"socialItem", [](Main& m, Event* e) { m.online.showSocial(e); }},
       {"highscoresItem", [](Main& m, Event* e) { m.progression.showHighscores(e); }},

@@ -218,13 +218,17 @@ bool MainCards::closeByName(std::string_view name) {
     void (MainCards::*close)(Event*);
   };
   static const Closer kClosers[] = {
-      {"cardListExchange", &MainCards::hideCardListExchange}, {"cardListPopup", &MainCards::hideCardListPopup},
+      {"cardListExchange", &MainCards::hideCardListExchange}, {"cardListPopup", nullptr},
       {kChestBox, &MainCards::hideChestBox},                  {"cardBox", &MainCards::hideCardBox},
       {kCardScreen, &MainCards::hideCardScreen},
   };
   for (const auto& closer : kClosers) {
     if (closer.name != name) continue;
-    (this->*closer.close)(nullptr);
+    if (closer.close) {
+      (this->*closer.close)(nullptr);
+    } else {
+      m_.battle.hideCardListPopup();
+    }
     m_.stack.close(name);
     return true;
   }

@@ -48,12 +48,12 @@ class MainCards : public Lifetime {
 
   explicit MainCards(Main& main) : m_(main) {}
 
-  // The open screens, or null while closed.
+  // The open screens, or null while closed. The card pop-up is kept by the battle's share, which
+  // applies its picks.
   std::shared_ptr<CardScreen> cardScreen;
   std::shared_ptr<CardBox> cardBox;
   std::shared_ptr<ChestBox> chestBox;
   std::shared_ptr<CardListExchange> cardListExchange;
-  std::shared_ptr<CardListPopup> cardListPopup;
 
   // The card screen and its hints.
   void showCardScreen(Event* event = nullptr, bool tutorialActive = false, std::string_view tutorialType = "");
@@ -121,8 +121,6 @@ class MainCards : public Lifetime {
       const std::vector<std::shared_ptr<Card>>& cards, const class Player* player);
   void showCardListPopup(const StripItems& views, std::string_view kind = "CARDS", bool selectable = true);
   void unitsDraggedPopup(Event* event = nullptr);
-  void popupSelected(Event* event = nullptr);
-  void hideCardListPopup(Event* event = nullptr);
 
   // Closes a card screen by its display name, as the back key does; false for other names.
   bool closeByName(std::string_view name);

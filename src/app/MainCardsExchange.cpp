@@ -19,7 +19,6 @@
 #include "screens/Cards/CardListPopup.h"
 #include "screens/Cards/CardScreen.h"
 #include "screens/GameScreens/RewardBox.h"
-#include "screens/MiniGame2/MiniGame2.h"
 #include "ui/Buttons/ButtonEvents.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/scroll/IOSScrollArea.h"
@@ -136,47 +135,30 @@ std::vector<std::shared_ptr<DisplayObject>> MainCards::convertCardsToGraphics(
 }
 
 void MainCards::showCardListPopup(const StripItems& views, std::string_view kind, bool selectable) {
-  if (cardListPopup) hideCardListPopup();
-  cardListPopup = ClipLibrary::current()->makeAs<CardListPopup>("CardListPopup");
-  cardListPopup->setName(std::string(kPopup));
+  auto& battle = m_.battle;
+  battle.hideCardListPopup();
+  auto popup = ClipLibrary::current()->makeAs<CardListPopup>("CardListPopup");
+  popup->setName(std::string(kPopup));
   if (kind != kAllies && !m_.save.has(cardKeys::CardsDraggedPopup) && views.size() > kPopupSwipeHintCards) {
-    cardListPopup->cardList.on(scrollEvents::DraggingCheck, this, "dragged",
-                               [this](Event& e) { unitsDraggedPopup(&e); });
-    if (auto* hint = dynamic_cast<HelpSwiper*>(&cardListPopup->helpSwiper)) hint->show();
+    popup->cardList.on(scrollEvents::DraggingCheck, this, "dragged", [this](Event& e) { unitsDraggedPopup(&e); });
+    if (auto* hint = dynamic_cast<HelpSwiper*>(&popup->helpSwiper)) hint->show();
   }
-  cardListPopup->init(views, kind);
+  popup->init(views, kind);
   if (selectable) {
-    cardListPopup->on(popupEvents::PopupSelected, this, "picked", [this](Event& e) { popupSelected(&e); });
+    popup->on(popupEvents::PopupSelected, &battle, "picked", [&battle](Event& e) { battle.popupSelected(&e); });
   }
-  cardListPopup->on(buttonEvents::CloseWindow, this, "close", [this](Event& e) { hideCardListPopup(&e); });
-  m_.stack.open(cardListPopup, kPopup);
+  popup->on(buttonEvents::CloseWindow, &battle, "close", [&battle](Event& e) { battle.hideCardListPopup(&e); });
+  battle.cardListPopup = popup;
+  m_.stack.open(popup, kPopup);
 }
 
 void MainCards::unitsDraggedPopup(Event*) {
   m_.save.set(cardKeys::CardsDraggedPopup, keys::Ok);
   m_.save.flush();
-  if (!cardListPopup) return;
-  cardListPopup->cardList.off(scrollEvents::DraggingCheck, this, "dragged");
-  if (auto* hint = dynamic_cast<HelpSwiper*>(&cardListPopup->helpSwiper)) hint->hide();
-}
-
-// The pick goes to the first open screen that asked for it, then the pop-up closes.
-void MainCards::popupSelected(Event*) {
-  if (!cardListPopup) return;
-  auto* picked = dynamic_cast<CardGraphics*>(cardListPopup->selectedCard);
-  auto& mining = m_.mining.miningGame;
-  if (picked && picked->unitCard && mining && m_.isShown("miningGame")) {
-    mining->refreshSelectedCard(picked->unitCard);
-  }
-  // TODO: the battle preparation's strategy pick and the tile panel's ally pick are applied here.
-  hideCardListPopup();
-}
-
-void MainCards::hideCardListPopup(Event*) {
-  if (!cardListPopup) return;
-  cardListPopup->cardList.scrollArea.disable();
-  m_.stack.close(kPopup);
-  cardListPopup = nullptr;
+  auto& popup = m_.battle.cardListPopup;
+  if (!popup) return;
+  popup->cardList.off(scrollEvents::DraggingCheck, this, "dragged");
+  if (auto* hint = dynamic_cast<HelpSwiper*>(&popup->helpSwiper)) hint->hide();
 }
 
 }  // namespace rf

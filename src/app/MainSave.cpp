@@ -100,7 +100,7 @@ void MainSave::newGame() {
   set(keys::CardSort, "");
   set(keys::AdsShown, 0);
   saveDate();
-  m_.progression.checkAlbum();
+  m_.progression.checkAlbum(m_.player->cards->getAllCards());
 }
 
 void MainSave::listenToPlayer() {

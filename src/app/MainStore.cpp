@@ -226,7 +226,7 @@ void MainStore::purchaseComplete(const std::string& id) {
     m_.cards.showCardListPopup(MainCards::convertCardsToGraphics(cards, &p), "CARDS", false);
     Reward reward(0, 0, 0, 0, 0, 0, cards);
     p.parseReward(reward);
-    m_.progression.checkAlbum();
+    m_.progression.checkAlbum(cards);
   }
   auto pending = textsOf(m_.save.get(kPendingConsumes));
   pending.erase(std::remove(pending.begin(), pending.end(), id), pending.end());

@@ -1,6 +1,7 @@
 #include "screens/Cards/CardClasses.h"
 
 #include "engine/clips/ClipLibrary.h"
+#include "screens/Cards/AlbumScreen.h"
 #include "screens/Cards/ArmoryBox.h"
 #include "screens/Cards/BoosterGraphics.h"
 #include "screens/Cards/CardBox.h"
@@ -33,6 +34,9 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<ChestGraphics>("ChestGraphics");
   l.registerClass<ChestBox>("ChestBox");
   l.registerClass<CardBox>("CardBox");
+  l.registerClass<AlbumScreen>("AlbumScreen");
+  l.registerClass<AlbumItems>("AlbumItems");
+  l.registerClass<AlbumItem>("AlbumItem");
   l.registerClass<ArmoryBox>("ArmoryBox");
   l.registerClass<ArmoryItem>("ArmoryItem");
   l.registerClass<CardSorting>("CardSorting");
