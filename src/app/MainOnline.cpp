@@ -9,6 +9,7 @@
 #include "model/Social/RaidObject.h"
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Battle/BattleScreen.h"
 
 namespace rf {
 
@@ -121,7 +122,11 @@ void MainOnline::endRaidSQL(const std::string& status) {
     if (auto saved = m_.save.get(okeys::TargetPlayer).as<Player>()) raidDefender = saved->playerGUID;
     end.hasLoot = true;
   }
-  // TODO: the battle flow hands in the open battle screen's reward (gold and XP) here.
+  if (const auto& screen = m_.battle.battleScreen) {
+    end.hasLoot = true;
+    end.gold = screen->reward.GOLD;
+    end.xp = screen->reward.XP;
+  }
   end.defenderID = raidDefender;
   if (status == "REVENGE") {
     if (auto raid = m_.save.get(keys::RaidObject).as<RaidObject>()) end.raidID = static_cast<double>(raid->raidID);

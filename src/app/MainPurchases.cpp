@@ -170,11 +170,7 @@ std::shared_ptr<RewardBox> MainPurchases::getRewardBox() {
   auto box = std::dynamic_pointer_cast<RewardBox>(ClipLibrary::current()->make("RewardBox"));
   if (!box) return nullptr;
   box->setName("rewardBox");
-  box->on(popup::kCloseWindow, this, "reward", [this](Event&) {
-    // TODO: the battle flow's removeRewardBox takes over here (waiting tutorial steps, the daily
-    // quest's notice, unlocking the board).
-    m_.stack.close("rewardBox");
-  });
+  box->on(popup::kCloseWindow, this, "reward", [this](Event& e) { m_.battle.removeRewardBox(e); });
   return box;
 }
 
