@@ -116,7 +116,11 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-int main() {
+namespace rf::bench {
+int boardFrame();
+}
+
+int rf::bench::boardFrame() {
   if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   std::string error;
   auto window = rf::SdlWindow::open({"Runefell bench", 1280, 720, false}, error);
