@@ -47,6 +47,7 @@
 #include "app/MainTile.h"
 #include "app/MainTileInvasion.h"
 #include "app/MainTraining.h"
+#include "app/MainTutorial.h"
 #include "app/MainTutorials.h"
 #include "app/MainUpgrades.h"
 #include "app/ScreenFields.h"
@@ -154,6 +155,7 @@ class Main : public MovieClip, public ScreenFields {
   MainScreens stack{*this};
   MainStartup startup{*this};
   MainTutorials tutorials{*this};
+  MainTutorial tutorial{*this};  // the guided tutorial
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};

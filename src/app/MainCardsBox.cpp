@@ -24,7 +24,6 @@ constexpr std::string_view kCardBox = "cardBox";
 constexpr std::string_view kNoProfession = "Z_DEFAULT";
 constexpr std::string_view kCure = "CURE";
 constexpr std::size_t kDeckMax = static_cast<std::size_t>(GAMERULES::CARDS_DECK_MAX);
-constexpr double kAdvertCureDelay = 0.5;
 
 std::size_t unitCount(const Main& m) { return m.player && m.player->cards ? m.player->cards->unitCards.size() : 0; }
 
@@ -79,11 +78,9 @@ void MainCards::showCardBox(Event*, bool tutorial) {
   m_.stack.updateBg();
 }
 
-// The video part of the cure button: ready, or dimmed while no video can be shown.
+// The video part of the cure button: ready, loading, or dimmed while no video can be shown.
 void MainCards::checkVideo() {
-  if (!cardBox) return;
-  auto& ad = cardBox->cureBtn.child<MovieClip>("adBtn");
-  ad.child("tint").setVisible(!m_.progression.videoReady());
+  if (cardBox) m_.ads.checkFyber();
 }
 
 void MainCards::hideCardBox(Event*) {
@@ -128,10 +125,9 @@ void MainCards::cureCardConfirm(Event*) {
 }
 
 void MainCards::cureCardAdvert(Event*) {
-  if (!cardBox || !cardBox->card || !m_.progression.videoReady()) return;
-  // TODO: advertising plays the rewarded video here; watched to the end it cures with
-  // purchases.cureCard(kAdvertCureDelay) and saves the game.
-  static_cast<void>(kAdvertCureDelay);
+  if (!cardBox || !cardBox->card) return;
+  m_.purchases.boxViking = cardBox->card;
+  m_.ads.cureCardAdvert();
 }
 
 void MainCards::cured() {

@@ -79,7 +79,7 @@ bool MainProgression::videoReady() const { return m_.ads.fyberLoaded; }
 
 // TODO: progression fills these: the guided tutorial's steps, player level-ups, the album check,
 // skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
-void MainProgression::checkTutorials(std::string_view) {}
+void MainProgression::checkTutorials(std::string_view step) { m_.tutorial.checkTutorials(step); }
 void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
 void MainProgression::checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool hidden) {
   m_.album.checkAlbum(cards, hidden);

@@ -15,6 +15,7 @@
 #include "screens/Store/StoreScreen.h"
 #include "screens/Prepare/PrepareClasses.h"
 #include "screens/Tiles/TilesClasses.h"
+#include "screens/Tutorials/TutorialClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
@@ -54,6 +55,7 @@ void RunefellGame::registerClips(ClipLibrary& clips) {
   registerTilesClasses(clips);
   registerEmpireClasses(clips);
   registerPrepareClasses(clips);
+  registerTutorialClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");
