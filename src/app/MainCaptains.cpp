@@ -85,14 +85,15 @@ void MainCaptains::fightCaptainConfirm(Event*) {
 
 void MainCaptains::fightCaptain(Event*) {
   if (!captainScreen || !m_.isShown(kCaptainScreen)) return;
+  auto& battle = m_.battle;
   m_.isCaptain = true;
-  captainDifficulty = captainScreen->selectedCaptain;
-  captainType = captainScreen->unitType;
-  captainBoardID = captainScreen->boardID;
-  captainOpponent = GAMERULES::getCaptain(captainBoardID, captainDifficulty, captainType);
+  battle.captainDifficulty = captainScreen->selectedCaptain;
+  battle.captainType = captainScreen->unitType;
+  battle.captainBoardID = captainScreen->boardID;
+  battle.captainOpponent = GAMERULES::getCaptain(battle.captainBoardID, battle.captainDifficulty, battle.captainType);
+  const bool recommended = captainScreen->recommended();
   m_.empire.hideEmpire(false);
-  // TODO: the battle preparation opens here (showPrepareScreen of the battle flow) with the
-  // ladder's recommended tick, against three vikings of the captain's tribe at colour 4.
+  battle.showPrepareScreen(recommended);
   if (!m_.debug_win) hideCaptains();
 }
 

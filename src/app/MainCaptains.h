@@ -34,11 +34,8 @@ class MainCaptains : public Lifetime {
   void fightCaptain(Event* event = nullptr);
   void showHelpRecommended(Event* event = nullptr);
 
+  // The fight's captain (board, tribe, step and opponent) is kept by the battle flow.
   std::shared_ptr<CaptainScreen> captainScreen;
-  double captainBoardID = 1;
-  std::string captainType;
-  std::uint32_t captainDifficulty = 0;
-  std::shared_ptr<Player> captainOpponent;
 
  private:
   Main& m_;
