@@ -16,6 +16,7 @@
 #include <new>
 #include <vector>
 
+#include "EmpireBench.h"
 #include "core/Clock.h"
 #include "engine/Engine.h"
 #include "engine/display/Bitmap.h"
@@ -209,5 +210,6 @@ int main() {
   bool ok = ownMean <= kBudgetMs && allocations == 0 && fonts.rasterised == 0 && idle && offStage == 0 &&
             onStage > 0;
   std::printf("%s\n", ok ? "PASS" : "FAIL");
-  return ok ? 0 : 1;
+  const bool overview = rf::bench::empireOverview();
+  return ok && overview ? 0 : 1;
 }

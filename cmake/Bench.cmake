@@ -2,9 +2,10 @@
 # runefell-bench is the board-like frame on the real renderer (bench/*.cpp); the engine's own
 # Google Benchmark programs (bench/engine/) build as runefell-bench-engine.
 file(GLOB rf_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-if(rf_bench_sources AND TARGET runefell_platform)
+# It runs the real game too (the empire overview), through the programs' shared entry.
+if(rf_bench_sources AND TARGET runefell_main)
   add_executable(runefell-bench ${rf_bench_sources})
-  target_link_libraries(runefell-bench PRIVATE runefell_platform)
+  target_link_libraries(runefell-bench PRIVATE runefell_main)
 endif()
 
 find_package(benchmark REQUIRED)
