@@ -16,7 +16,6 @@
 #include <new>
 #include <vector>
 
-#include "EmpireBench.h"
 #include "core/Clock.h"
 #include "engine/Engine.h"
 #include "engine/display/Bitmap.h"
@@ -117,7 +116,11 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-int main() {
+namespace rf::bench {
+int boardFrame();
+}
+
+int rf::bench::boardFrame() {
   if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   std::string error;
   auto window = rf::SdlWindow::open({"Runefell bench", 1280, 720, false}, error);
@@ -210,6 +213,5 @@ int main() {
   bool ok = ownMean <= kBudgetMs && allocations == 0 && fonts.rasterised == 0 && idle && offStage == 0 &&
             onStage > 0;
   std::printf("%s\n", ok ? "PASS" : "FAIL");
-  const bool overview = rf::bench::empireOverview();
-  return ok && overview ? 0 : 1;
+  return ok ? 0 : 1;
 }

@@ -2,16 +2,12 @@
 // first board owned and their pictures loaded by the board, as a player who holds them has them,
 // then the wall time from the menu's press to the overview on the stage, and the CPU time of
 // the first frame that shows it. Fails above 100 ms.
-#include "EmpireBench.h"
-
-#include <time.h>
-
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "BenchCases.h"
 #include "app/Main.h"
 #include "model/Tiles/Tile.h"
 #include "platform/BuildConfig.h"
@@ -28,12 +24,6 @@ constexpr int kOpenings = 5;
 constexpr double kStepSeconds = 0.016;
 constexpr int kMaxSteps = 600;
 
-double threadMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
 bool run(Driver& driver, const std::string& line) {
   std::ostringstream out;
   std::string error;
@@ -48,7 +38,7 @@ bool reachBoard(Driver& driver) {
 
 }  // namespace
 
-bool empireOverview() {
+int empireOverview() {
   const auto data = std::filesystem::temp_directory_path() / ("runefell-bench-empire-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   Driver::Options options;
@@ -60,7 +50,7 @@ bool empireOverview() {
     std::string error;
     if (!driver.start(error) || !reachBoard(driver) || !Main::instance) {
       std::fprintf(stderr, "empire bench: %s\n", error.c_str());
-      return false;
+      return 1;
     }
     // Every tile owned, then a new start: the board loads the pictures of what it holds.
     for (auto& [key, value] : Main::instance->boardTiles.map()) {
@@ -68,21 +58,21 @@ bool empireOverview() {
     }
     Main::instance->save.saveGame();
     // Once play has begun, a start goes straight to the board.
-    if (!run(driver, "restart") || !run(driver, "wait 3")) return false;
+    if (!run(driver, "restart") || !run(driver, "wait 3")) return 1;
     Main& main = *Main::instance;
 
     double worstMs = 0, totalMs = 0, frameMs = 0, cpuMs = 0;
     for (int i = 0; i < kOpenings; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = wallMs();
       const double cpuStart = threadMs();
       main.empire.showEmpire();
       int steps = 0;
       while (!main.isShown("empireScreen") && steps++ < kMaxSteps) run(driver, "wait " + std::to_string(kStepSeconds));
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const double ms = wallMs() - start;
       cpuMs += threadMs() - cpuStart;
       if (!main.isShown("empireScreen")) {
         std::fprintf(stderr, "empire bench: the overview never opened\n");
-        return false;
+        return 1;
       }
       const double before = threadMs();
       driver.engine().buildFrame();
@@ -108,7 +98,7 @@ bool empireOverview() {
   }
   std::filesystem::remove_all(data);
   std::printf("%s\n", ok ? "PASS" : "FAIL");
-  return ok;
+  return ok ? 0 : 1;
 }
 
 }  // namespace rf::bench

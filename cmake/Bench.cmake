@@ -1,8 +1,8 @@
 # Benchmarks: programs that measure, run by hand rather than as timed tests.
-# runefell-bench is the board-like frame on the real renderer (bench/*.cpp); the engine's own
+# runefell-bench measures the game on the real renderer, one case a file (bench/*.cpp): the
+# board-like frame, the card collection, the income reveal's card views. The engine's own
 # Google Benchmark programs (bench/engine/) build as runefell-bench-engine.
 file(GLOB rf_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-# It runs the real game too (the empire overview), through the programs' shared entry.
 if(rf_bench_sources AND TARGET runefell_main)
   add_executable(runefell-bench ${rf_bench_sources})
   target_link_libraries(runefell-bench PRIVATE runefell_main)

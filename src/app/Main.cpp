@@ -111,13 +111,13 @@ void Main::wireMenu() {
     std::function<void(Main&, Event*)> open;
   };
   const Item items[] = {
-      {"cardsItem", [](Main& m, Event* e) { m.board.showCardScreen(e); }},
+      {"cardsItem", [](Main& m, Event* e) { m.cards.showCardScreen(e); }},
       {"miningItem", [](Main& m, Event* e) { m.progression.showMiningGame(e); }},
       {"upgradesItem", [](Main& m, Event* e) { m.progression.showUpgrades(e); }},
       {"empireItem", [](Main& m, Event* e) { m.board.showEmpireMouse(e); }},
       {"settingsItem", [](Main& m, Event* e) { m.popups.showSettings(e); }},
       {"shopItem", [](Main& m, Event* e) { m.progression.showStore(e); }},
-      {"levelItem", [](Main& m, Event* e) { m.board.showProfile(e); }},
+      {"levelItem", [](Main& m, Event* e) { m.profile.showProfile(e); }},
       {"currencyItem", [](Main& m, Event* e) { m.progression.showStore(e); }},
       {"socialItem", [](Main& m, Event* e) { m.online.showSocial(e); }},
       {"highscoresItem", [](Main& m, Event* e) { m.progression.showHighscores(e); }},

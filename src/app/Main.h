@@ -12,18 +12,22 @@
 
 #include "app/BoardScouting.h"
 #include "app/MainAds.h"
+#include "app/MainAlbum.h"
 #include "app/BoardShare.h"
 #include "app/MainAudio.h"
 #include "app/MainBack.h"
 #include "app/MainBattle.h"
 #include "app/MainBoard.h"
+#include "app/MainCards.h"
 #include "app/MainCaptains.h"
 #include "app/MainEmpire.h"
+#include "app/MainIncome.h"
 #include "app/MainInvasionPoints.h"
 #include "app/MainLevels.h"
 #include "app/MainLifecycle.h"
 #include "app/MainMasteries.h"
 #include "app/MainMining.h"
+#include "app/MainNotifications.h"
 #include "app/MainOnline.h"
 #include "app/MainOnlineAnalytics.h"
 #include "app/MainPopups.h"
@@ -32,13 +36,18 @@
 #include "app/MainRetake.h"
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
+#include "app/MainRaid.h"
 #include "app/MainSocial.h"
+#include "app/MainSocialHighscores.h"
+#include "app/MainSocialProfile.h"
+#include "app/MainSocialUser.h"
 #include "app/MainSocialLink.h"
 #include "app/MainStore.h"
 #include "app/MainStartup.h"
 #include "app/MainTile.h"
 #include "app/MainTileInvasion.h"
 #include "app/MainTraining.h"
+#include "app/MainTutorial.h"
 #include "app/MainTutorials.h"
 #include "app/MainUpgrades.h"
 #include "app/ScreenFields.h"
@@ -54,7 +63,6 @@ class SaveStore;
 class Player;
 class Settings;
 class FriendObject;
-class Tile;
 class RaidObject;
 class Menu;
 class LoadingArea;
@@ -139,8 +147,6 @@ class Main : public MovieClip, public ScreenFields {
   std::string currentItem;
   std::uint32_t currentPrice = 0;
   std::string raidStatus;
-  std::shared_ptr<Tile> battleTile;  // the tile of the last invasion
-  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
 
   // The shares, one a subject.
   MainAudio audio{*this};
@@ -149,10 +155,13 @@ class Main : public MovieClip, public ScreenFields {
   MainScreens stack{*this};
   MainStartup startup{*this};
   MainTutorials tutorials{*this};
+  MainTutorial tutorial{*this};  // the guided tutorial
   MainPopups popups{*this};
   MainInvasionPoints points{*this};
   MainProgression progression{*this};
   MainAds ads{*this};
+  MainAlbum album{*this};
+  MainNotifications notifications{*this};
   MainUpgrades upgrades{*this};
   MainTraining training{*this};
   MainMasteries masteries{*this};
@@ -169,11 +178,17 @@ class Main : public MovieClip, public ScreenFields {
   MainEmpire empire{*this};
   MainCaptains captains{*this};
   MainBack back{*this};
+  MainIncome income{*this};  // the income event
   MainBattle battle{*this};
+  MainCards cards{*this};
   MainOnline online{*this};
   MainOnlineAnalytics analytics{*this};
   MainSocialLink link{*this};  // the social network
   MainSocial social{*this};
+  MainSocialUser user{*this};  // another player's profile
+  MainSocialProfile profile{*this};
+  MainSocialHighscores highscores{*this};
+  MainRaid raids{*this};
 
   void wireMenu();
 

@@ -9,31 +9,34 @@
 
 #include "core/Events.h"
 #include "core/Lifetime.h"
+#include "screens/Battle/BattleHost.h"
 
 namespace rf {
 
+class BattleScreen;
 class CardListPopup;
 class DisplayObject;
 class Main;
 class Player;
 class PrepareScreen;
+class Reward;
 class Tile;
 
-class MainBattle : public Lifetime {
+class MainBattle : public Lifetime, public BattleHost {
  public:
+  static constexpr double kRetakeObjective = 4;
+  static constexpr double kAdvertDelayS = 0.35;
+
   explicit MainBattle(Main& main) : m_(main) {}
 
   // The coming or running battle, as whoever opens the preparation sets it.
   std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
-  double currentObjective = 0;       // 4 is a retake
-  double captainBoardID = 1;
-  double captainDifficulty = 0;
-  std::string captainType;
-  std::shared_ptr<Player> captainOpponent;
+  double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
   std::vector<std::string> battleCards;
   double pausePosition = 0;
   bool questPending = false;
   std::shared_ptr<PrepareScreen> prepareScreen;
+  std::shared_ptr<BattleScreen> battleScreen;
   std::shared_ptr<CardListPopup> cardListPopup;
 
   // Preparation.
@@ -48,7 +51,23 @@ class MainBattle : public Lifetime {
 
   // The battle.
   void startBattle(Event* event = nullptr, bool firstBattle = false);
+  void battleReady(Event* event = nullptr);
+  void disableMouseKiller();
+  void enableMouseKiller();
+  void powerReady(Event* event = nullptr);
+  void chieftainActive(Event* event = nullptr);
+  void powerDisabled(Event* event = nullptr);
+  void saveGame(Event* event = nullptr);
+  void showBattleCards(Event* event = nullptr);
+  static bool isTileTutorial(const Tile& tile);
+  void victory_xp(Event* event = nullptr);
+  void victory(Event* event = nullptr);
+  void defeat(Event* event = nullptr);
+  void increaseVikingXP(bool victory);
+  void hideBattle();
   void raidEnd();
+  // Every reward popup closes through here (its "CLOSE_WINDOW").
+  void removeRewardBox(Event& event);
   void stopAutoRoll();
 
   // The daily quest.
@@ -58,8 +77,20 @@ class MainBattle : public Lifetime {
   void showQuestCompleted();
   void showDailyQuest(Event* event = nullptr);
 
+  // What the battle screen asks of the guided tutorial.
+  std::string tutorialStep() const override;
+  void checkTutorials(std::string_view step) override;
+
  private:
   bool prepareShown() const;
+  bool battleShown() const;
+  void initBattleByMode(bool firstBattle);
+  void advanceDailyQuest();
+  void winRaid(Reward& reward);
+  void avengeRaid();
+  void winCaptain(Reward& reward);
+  void showWeaknessHelp();
+  void setSocialShown(bool shown);
   Main& m_;
 };
 

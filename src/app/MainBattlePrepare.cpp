@@ -87,7 +87,8 @@ void MainBattle::showPrepareScreen(bool useRecommended) {
     // A raid never chooses for the player, whatever the setting says.
     open = {player.cardDeck, m_.debug_select};
   } else if (m_.isCaptain) {
-    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
+    const auto& type = m_.captains.captainType;
+    const double setup = GAMERULES::getSetupByUnits({type, type, type});
     open = {listFor(setup), chosenForMe, setup, kCaptainDifficulty};
   } else if (battleTile) {
     const double setup = battleTile->unitSetup;
@@ -124,17 +125,8 @@ void MainBattle::initStrategySelect(Event*) {
 
 void MainBattle::showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type,
                                    bool selectable) {
-  hideCardListPopup();
-  auto popup = ClipLibrary::current()->makeAs<CardListPopup>("CardListPopup");
-  popup->setName(std::string(kPopupName));
-  popup->init(views, type);
-  if (selectable) {
-    popup->on(popupEvents::PopupSelected, this, "picked", [this](Event& e) { popupSelected(&e); });
-  }
-  popup->on(buttonEvents::CloseWindow, this, "close", [this](Event& e) { hideCardListPopup(&e); });
-  cardListPopup = popup;
-  m_.addChild(popup);
-  m_.stack.updateBg();
+  // The cards' share makes it, with its swipe hint; the picks come back to popupSelected.
+  m_.cards.showCardListPopup(views, type, selectable);
 }
 
 void MainBattle::popupSelected(Event*) {

@@ -38,6 +38,7 @@ void MainBoard::hideLoadingScreen() {
 }
 
 void MainBoard::closeByName(std::string_view name) {
+  if (m_.cards.closeByName(name)) return;
   m_.back.closeByName(name);
 }
 
@@ -51,39 +52,24 @@ void MainBoard::setBoardInput(bool on) {
   if (m_.menu) m_.menu->setMouseChildren(on);
 }
 std::vector<std::string> MainBoard::startupTileKeys() const { return m_.boardView.startupTileKeys(); }
-// TODO: the world board fills these: its scouting, income event and ally markers.
+// TODO: the world board fills these: its ally markers.
 void MainBoard::countOwnedTiles() { m_.empire.countOwnedTiles(); }
-void MainBoard::resetEvent() {}
+void MainBoard::resetEvent() { m_.income.resetEvent(); }
 MainBoard::NextEvent MainBoard::checkGlobalEvent() {
-  // The day's income windows start at 04:00, 12:00 and 20:00 local time.
-  const auto now = ModelServices::clock().local();
-  const int hour = now.hour;
-  const int toNextStart = hour >= 20 ? 28 - hour : hour >= 12 ? 20 - hour : hour >= 4 ? 12 - hour : 4 - hour;
-  // TODO: the board decides here whether the window's income event is due and runs or postpones it.
-  return {true, static_cast<double>(toNextStart - 1), static_cast<double>(60 - now.minute)};
+  const auto next = m_.income.checkGlobalEvent();
+  return {true, next.hours, next.minutes};
 }
 
-void MainBoard::updateGlobalTimer() {
-  const auto next = checkGlobalEvent();
-  if (!m_.menu || !next.known) return;
-  const double minutes = next.hours > 0 ? next.minutes - 1 : next.minutes;
-  std::string text = NumberManager::applyDecimals(minutes) + LangTool::translateQuick("#min");
-  if (next.hours > 0) text = NumberManager::applyDecimals(next.hours) + LangTool::translateQuick("#h") + " " + text;
-  m_.menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText").setText(text);
-}
+void MainBoard::updateGlobalTimer() { m_.income.updateGlobalTimer(); }
 void MainBoard::resumeScouting(double minutes) { m_.scouting.resumeScouting(minutes); }
 void MainBoard::deactivateTraining() { m_.training.deactivateTraining(); }
 std::string MainBoard::getNextTraining() const { return m_.training.getNextTraining(); }
 void MainBoard::resumeClouds() { m_.empire.resumeClouds(); }
 void MainBoard::pauseClouds() { m_.empire.pauseClouds(); }
 void MainBoard::updateAlly(Tile&) {}
-void MainBoard::newChest(Event&) {}
-void MainBoard::newBooster(Event&) {}
-void MainBoard::newConsumable(Event&) {}
 void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
 bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
-void MainBoard::showCardScreen(Event*) {}
 void MainBoard::showEmpireMouse(Event* event) { m_.empire.showEmpireMouse(event); }
 void MainBoard::showProfile(Event*) {}
 

@@ -46,14 +46,10 @@ class MainBoard : public Lifetime {
   void resumeClouds();
   void pauseClouds();
   void updateAlly(Tile& tile);
-  void newChest(Event& event);
-  void newBooster(Event& event);
-  void newConsumable(Event& event);
   void navigateBackFromUser();
   bool retakeSpinning() const;
   void closeByName(std::string_view name);
   void stopMoveBoard(Event* event = nullptr);
-  void showCardScreen(Event* event = nullptr);
   void showEmpireMouse(Event* event = nullptr);
   void showProfile(Event* event = nullptr);
   void showDebug(Event* event = nullptr);

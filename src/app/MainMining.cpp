@@ -5,8 +5,11 @@
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Analytics.h"
+#include "model/Cards/CardCollection.h"
+#include "model/Cards/UnitCard.h"
 #include "model/Player.h"
 #include "model/Settings.h"
+#include "screens/Cards/CardGraphics.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/ItemCollection.h"
 #include "screens/MiniGame2/MiniGame2.h"
@@ -82,8 +85,25 @@ void MainMining::miningLevelUp(Event*) {
 }
 
 void MainMining::miningCardTapped(Event*) {
-  // TODO: the card share opens its card-list popup of kind "MINING_CARDS" here, with the battle
-  // deck first; its pick comes back through refreshSelectedCard.
+  auto& player = *m_.player;
+  if (!player.cards) return;
+  // The battle deck in deck order, then every other viking in the collection's order.
+  std::vector<std::shared_ptr<Card>> units;
+  for (const auto& guid : player.cardDeck) {
+    for (const auto& unit : player.cards->unitCards) {
+      if (unit->GUID == guid) units.push_back(unit);
+    }
+  }
+  for (const auto& unit : player.cards->unitCards) {
+    if (!player.isCardInDeck(unit->GUID)) units.push_back(unit);
+  }
+  auto views = MainCards::convertCardsToGraphics(units, &player);
+  const auto chosen = miningGame ? miningGame->selectedCard : nullptr;
+  for (const auto& view : views) {
+    auto* card = dynamic_cast<CardGraphics*>(view.get());
+    if (card && chosen && card->card && card->card->GUID == chosen->GUID) card->setSelected(true);
+  }
+  m_.cards.showCardListPopup(views, "MINING_CARDS", true);
 }
 
 void MainMining::showMiningAchievements(Event*) {

@@ -9,6 +9,7 @@
 #include "model/Social/RaidObject.h"
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Battle/BattleScreen.h"
 
 namespace rf {
 
@@ -121,7 +122,11 @@ void MainOnline::endRaidSQL(const std::string& status) {
     if (auto saved = m_.save.get(okeys::TargetPlayer).as<Player>()) raidDefender = saved->playerGUID;
     end.hasLoot = true;
   }
-  // TODO: the battle flow hands in the open battle screen's reward (gold and XP) here.
+  if (const auto& screen = m_.battle.battleScreen) {
+    end.hasLoot = true;
+    end.gold = screen->reward.GOLD;
+    end.xp = screen->reward.XP;
+  }
   end.defenderID = raidDefender;
   if (status == "REVENGE") {
     if (auto raid = m_.save.get(keys::RaidObject).as<RaidObject>()) end.raidID = static_cast<double>(raid->raidID);
@@ -134,13 +139,13 @@ void MainOnline::loadHighscores() { build("GET_HIGHSCORES"); }
 
 void MainOnline::loadSocial() {
   m_.save.checkRaidPending();
-  // TODO: the social screen, when open, resets its four paging indexes here.
+  m_.social.resetPaging();
   build("GET_SOCIAL");
 }
 
 void MainOnline::loadUser(const std::string& profileID) {
   m_.save.checkRaidPending();
-  if (targetUser.GUID != profileID) targetUser = {profileID, "", ""};
+  if (targetUser.GUID != profileID) targetUser = {profileID, "", "", nullptr};
   RequestVars extra;
   extra.set("profileID", profileID);
   build("GET_USER", std::move(extra));
@@ -207,8 +212,18 @@ void MainOnline::SQLFailure(const std::string& kind) {
     void (*react)(MainOnline&);
   };
   static constexpr Reaction kReactions[] = {
-      // TODO: the social, user and highscores screens, when open, show their load error with
-      // its retry control for "GET_SOCIAL", the pages and searches, "GET_USER" and "GET_HIGHSCORES".
+      {"GET_SOCIAL", [](MainOnline& o) { o.m_.social.errorLoading(); }},
+      {"GET_PROFILES", [](MainOnline& o) { o.m_.social.errorLoading(); }},
+      {"GET_FRIENDS", [](MainOnline& o) { o.m_.social.errorLoading(); }},
+      {"SEARCH_PROFILES", [](MainOnline& o) { o.m_.social.errorLoading(); }},
+      {"SEARCH_MORE_PROFILES", [](MainOnline& o) { o.m_.social.errorLoading(); }},
+      {"GET_USER", [](MainOnline& o) { o.m_.user.errorLoading(); }},
+      {"GET_HIGHSCORES", [](MainOnline& o) { o.m_.highscores.errorLoading(); }},
+      // A failed ally action offers the retry, which loads the profile again.
+      {"REQUEST_FRIEND", [](MainOnline& o) { o.m_.user.errorLoading(); }},
+      {"ACCEPT_FRIEND", [](MainOnline& o) { o.m_.user.errorLoading(); }},
+      {"REMOVE_FRIEND", [](MainOnline& o) { o.m_.user.errorLoading(); }},
+      {"REMOVE_REQUEST", [](MainOnline& o) { o.m_.user.errorLoading(); }},
       {"RAID_START",
        [](MainOnline& o) {
          o.m_.board.hideLoadingScreen();
@@ -239,8 +254,7 @@ void MainOnline::checkImmersive() {
 }
 
 void MainOnline::checkAp(Event& event) { m_.points.checkAp(&event); }
-// TODO: the other player's profile screen brings that player's empire overview back here.
-void MainOnline::showUserEmpire(Event*) {}
+void MainOnline::showUserEmpire(Event* event) { m_.user.showUserEmpire(event); }
 void MainOnline::hideFacebook() { m_.link.hideFacebook(); }
 void MainOnline::showSocial(Event* event) { m_.social.showSocial(event); }
 

@@ -20,6 +20,7 @@ namespace rf {
 
 class Main;
 class Player;
+class RaidObject;
 
 class MainOnline : public Lifetime {
  public:
@@ -75,6 +76,7 @@ class MainOnline : public Lifetime {
     std::string GUID;
     std::string playerName;
     std::string avatarID;
+    std::shared_ptr<RaidObject> raidObject;  // a row of the raids page: a raid now is a revenge
   };
   PickedRow targetUser;
   // Pages to mark as new when the social screen next opens.

@@ -36,13 +36,17 @@ void MainOnline::SQLResponse(const std::string& kind, const FormFields& reply) {
   if (type == "GET_EVENTS" || type == "GET_SOCIAL") applySocialPoll(reply, type == "GET_EVENTS");
   if (type == "GET_USER") applyOtherPlayer(reply);
   if (type == "REFRESH_USER" && !targetUser.GUID.empty()) loadUser(targetUser.GUID);
-  // TODO: the social screen's rows and paging ("GET_SOCIAL", the pages and searches) and the
-  // highscores and awards are read here.
+  if (type == "GET_SOCIAL") m_.social.fillSocial(reply);
+  if (type == "GET_PROFILES" || type == "SEARCH_PROFILES" || type == "SEARCH_MORE_PROFILES" || type == "GET_FRIENDS") {
+    m_.social.fillPage(type, reply);
+  }
+  if (type == "GET_HIGHSCORES") m_.highscores.readHighscores(reply);
+  if (type == "GET_AWARDS") m_.highscores.readAwards(reply);
 }
 
 void MainOnline::applySocialPoll(const FormFields& reply, bool poll) {
   const auto raids = social::raidRows(reply, m_.raidObjects);
-  // TODO: the raids share marks the own tiles that raids never seen before took, here.
+  m_.raids.parseRaids(raids);
   m_.raidObjects = social::compareRaids(m_.raidObjects, raids);
   ValueList savedRaids;
   for (const auto& r : m_.raidObjects) savedRaids.emplace_back(r);
@@ -64,7 +68,7 @@ void MainOnline::applySocialPoll(const FormFields& reply, bool poll) {
     parseSocialEvent(social::requestIds(reply), "REQUESTS");
     return;
   }
-  // TODO: the raids share applies a due contest reward ("rID") here.
+  if (reply::text(reply, "rID")) m_.raids.checkRewards(reply);
   if (const auto counts = social::raidCounts(reply); counts && m_.player) {
     m_.player->raidsWon = counts->first;
     m_.player->raidsLost = counts->second;
@@ -77,7 +81,7 @@ void MainOnline::applyOtherPlayer(const FormFields& reply) {
   auto other = social::otherPlayer(reply, targetUser.GUID, targetUser.playerName, targetUser.avatarID);
   targetPlayer = other.player;
   targetPlayerTiles = other.tiles;
-  // TODO: the other player's screen, when open, saves the target as "TARGET_PLAYER" and shows it.
+  m_.user.fill(other);
 }
 
 void MainOnline::parseSocialEvent(const std::vector<std::string>& ids, std::string_view page) {
@@ -144,8 +148,7 @@ void MainOnline::applyOwnReply(const std::string& type, const FormFields& reply)
     // The raid's end names this player, whoever is viewed meanwhile, also after a restart.
     raidDefender = targetPlayer ? targetPlayer->playerGUID : std::string();
     if (targetPlayer) m_.save.set("TARGET_PLAYER", targetPlayer);
-    // TODO: the raids share remembers the raid being avenged, marks the raid running and opens
-    // the battle preparation here.
+    m_.raids.raid_start();
   } else if (type == "RAID_END") {
     if (Scheduler* s = Scheduler::current()) s->killDelayedCallsTo(this, "raidEnd");
     if (m_.raidStatus == "VICTORY" || m_.raidStatus == "REVENGE") {

@@ -55,8 +55,7 @@ void MainPopups::showFeedbackDialog(std::string_view titleKey, std::string_view 
                                     std::string_view y, std::string_view z) {
   auto dialog = make<Dialog>("Dialog");
   dialog->show(titleKey, textKey, x, y, z);
-  // TODO: with the title "#daily_quest" while a guided-tutorial overlay is open, the overlay's
-  // backdrop and text hide and the overlay ends after the dialog closes.
+  if (titleKey == "#daily_quest") m_.tutorial.dailyDialogShown(*dialog);
   dialog->setName("dialog");
   if (dimmedBelow()) dialog->clearBackdrop();
   m_.addChild(dialog);
@@ -78,10 +77,7 @@ void MainPopups::showGameInfoBox(std::string_view header, std::string_view text,
   m_.addChild(box);
 }
 
-void MainPopups::hideGameInfo(Event*) {
-  // TODO: at the guided tutorial's step "INVADE_3" closing a help box closes the tile panel and
-  // moves the tutorial on to "TUTORIALS".
-}
+void MainPopups::hideGameInfo(Event*) { m_.tutorial.helpBoxClosed(); }
 
 // The confirmation and its table of paid items live with the purchases.
 void MainPopups::showBuyConfirm() { m_.purchases.showBuyConfirm(); }

@@ -1,12 +1,10 @@
 #include "app/MainProgression.h"
 
-#include <cmath>
-
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/services/Billing.h"
-#include "engine/services/Notifications.h"
 #include "model/ModelServices.h"
+#include "model/rules/GAMERULES.h"
 #include "model/Settings.h"
 #include "ui/lang/LangTool.h"
 #include "ui/Title/TitleScreen.h"
@@ -14,19 +12,7 @@
 
 namespace rf {
 namespace {
-
-struct NotificationKind {
-  std::string_view kind;
-  std::string_view key;
-  std::string_view sound;
-};
-constexpr NotificationKind kNotifications[] = {
-    {"AP", "#fb_ip", "notification_points.mp3"},
-    {"TRAINING", "#fb_training", "notification_training.mp3"},
-    {"EVENT", "#fb_event", "notification_event.mp3"},
-    {"SCOUTING", "#fb_scouting", "notification_scouting.mp3"},
-};
-
+constexpr std::string_view kBetaMessage = "beta_message";
 }  // namespace
 
 void MainProgression::showTitleScreen(bool fadeIn) {
@@ -40,6 +26,12 @@ void MainProgression::showTitleScreen(bool fadeIn) {
   m_.titleScreen = title;
   m_.addChild(title);
   title->setName("titleScreen");
+  // A test build greets its players once; a release build never.
+  if (GAMERULES::VERSION < 1 && !m_.debugMode && !m_.save.has(kBetaMessage)) {
+    m_.popups.showGameInfo("BETA");
+    m_.save.set(kBetaMessage, keys::Ok);
+    m_.save.flush();
+  }
   if (m_.confirmBuy) {
     m_.confirmBuy->setVisible(true);
     m_.addChild(m_.confirmBuy);
@@ -72,33 +64,10 @@ void MainProgression::hideTitleScreen(Event* event) {
   m_.save.flush();
 }
 
+void MainProgression::showCredits() { m_.popups.showFeedbackDialog("#credits", "#credits_text"); }
+
 void MainProgression::sendNotification(const std::string& kind, double seconds, int id) {
-  auto* service = m_.services.notifications;
-  if (!service || !service->supported()) return;
-  const NotificationKind* found = nullptr;
-  for (const auto& k : kNotifications) {
-    if (k.kind == kind) found = &k;
-  }
-  if (!found) return;
-  LocalNotification n;
-  n.id = id;
-  n.delaySeconds = seconds;
-  n.title = "Runefell";
-  n.body = LangTool::translateQuick(found->key);
-  bool sound = m_.settings->sound;
-  if (!m_.settings->notifyNight) {
-    // A delivery in the night hours waits for the next morning, and comes without sound.
-    const auto now = ModelServices::clock().local();
-    const double at = now.hour * 3600 + now.minute * 60 + now.second + seconds;
-    const double hourOfDay = std::fmod(at / 3600, 24);
-    if (hourOfDay >= kNightStartHour || hourOfDay < kMorningHour) {
-      const double untilMorning = std::fmod(kMorningHour - hourOfDay + 24, 24) * 3600;
-      n.delaySeconds = seconds + untilMorning;
-      sound = false;
-    }
-  }
-  if (sound) n.sound = std::string(found->sound);
-  service->schedule(n);
+  m_.notifications.sendNotification(kind, seconds, id);
 }
 
 void MainProgression::vibrateLong(Event* event) { m_.ads.vibrateLong(event); }
@@ -110,9 +79,11 @@ bool MainProgression::videoReady() const { return m_.ads.fyberLoaded; }
 
 // TODO: progression fills these: the guided tutorial's steps, player level-ups, the album check,
 // skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
-void MainProgression::checkTutorials(std::string_view) {}
+void MainProgression::checkTutorials(std::string_view step) { m_.tutorial.checkTutorials(step); }
 void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
-void MainProgression::checkAlbum() {}
+void MainProgression::checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool hidden) {
+  m_.album.checkAlbum(cards, hidden);
+}
 void MainProgression::updateTrainingItems() { m_.training.updateTrainingItems(); }
 void MainProgression::updateTrainingTimer(Event*) { m_.training.updateTrainingTimer(); }
 void MainProgression::resumeTraining(double seconds) { m_.training.resumeTraining(seconds); }
@@ -121,10 +92,10 @@ void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event* event) { m_.social.hideSocial(event); }
 void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
-void MainProgression::showHighscores(Event*) {}
+void MainProgression::showHighscores(Event* event) { m_.highscores.showHighscores(event); }
 void MainProgression::showAlbum(Event*) {}
 void MainProgression::playVideoForPoints() { m_.ads.playAdIP(); }
-std::string MainProgression::raidTargetName() const { return {}; }
+std::string MainProgression::raidTargetName() const { return m_.raids.raidTargetName(); }
 void MainProgression::initFyber() { m_.ads.initFyber(); }
 
 }  // namespace rf

@@ -4,8 +4,10 @@
 // fallback. The rest of progression (level-ups, training, the album, the guided tutorial, the
 // paid items, the screens the menu bar opens) comes with its own screens; until then those
 // calls keep their places and do nothing.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Events.h"
 #include "core/Lifetime.h"
@@ -13,16 +15,17 @@
 namespace rf {
 
 class Main;
+class Card;
 
 class MainProgression : public Lifetime {
  public:
-  static constexpr int kNightStartHour = 22;
-  static constexpr int kMorningHour = 8;
 
   explicit MainProgression(Main& main) : m_(main) {}
 
   void showTitleScreen(bool fadeIn = false);
   void hideTitleScreen(Event* event = nullptr);
+  // No control of the game leads here.
+  void showCredits();
   void sendNotification(const std::string& kind, double seconds, int id);
   void vibrateLong(Event* event = nullptr);
   void vibrateShort(Event* event = nullptr);
@@ -30,7 +33,7 @@ class MainProgression : public Lifetime {
 
   void checkTutorials(std::string_view step);
   void checkPlayerLevel(bool ignore = false);
-  void checkAlbum();
+  void checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool hidden = false);
   void updateTrainingItems();
   void updateTrainingTimer(Event* event = nullptr);
   void resumeTraining(double seconds);

@@ -170,11 +170,7 @@ std::shared_ptr<RewardBox> MainPurchases::getRewardBox() {
   auto box = std::dynamic_pointer_cast<RewardBox>(ClipLibrary::current()->make("RewardBox"));
   if (!box) return nullptr;
   box->setName("rewardBox");
-  box->on(popup::kCloseWindow, this, "reward", [this](Event&) {
-    // TODO: the battle flow's removeRewardBox takes over here (waiting tutorial steps, the daily
-    // quest's notice, unlocking the board).
-    m_.stack.close("rewardBox");
-  });
+  box->on(popup::kCloseWindow, this, "reward", [this](Event& e) { m_.battle.removeRewardBox(e); });
   return box;
 }
 
@@ -219,7 +215,7 @@ void MainPurchases::sellChest(MainPurchases& p, double price) {
   // A sale may lift the points above 100; regeneration then rests until they fall below.
   player.ap += price;
   if (player.ap >= GAMERULES::AP_MAX) p.m_.points.resetApTimer();
-  // TODO: the card share closes the chest box and refreshes the card screen's chests here.
+  p.m_.cards.chestSold();
 }
 
 void MainPurchases::removeCard(UnitCard& viking) {
@@ -232,7 +228,7 @@ void MainPurchases::sellCard(MainPurchases& p, double price) {
   p.boxViking = nullptr;
   p.m_.player->gold += price;
   ModelServices::reportResource(kGold, toS32(price));
-  // TODO: the card share closes the unit card box here.
+  p.m_.cards.cardSold();
 }
 
 void MainPurchases::cure(MainPurchases& p, double price) {
@@ -245,18 +241,15 @@ void MainPurchases::cureCard(double delay) {
   if (!boxViking) return;
   boxViking->deadCount = 0;
   boxViking->deadTime = -1;
-  auto healed = [this] {
-    m_.audio.playHealSound();
-    // TODO: the card share plays the heal effect on the unit card box and refreshes the card
-    // screen's view of the viking here.
-  };
+  // The heal shows only on a box still open when the delay ends.
+  auto healed = [this] { m_.cards.healShown(); };
   auto* scheduler = Scheduler::current();
   if (delay > 0 && scheduler) {
     scheduler->delayedCall(delay, this, "healed", healed);
   } else {
     healed();
   }
-  // TODO: the card share re-initialises the unit card box and hides its free-cure label here.
+  m_.cards.cured();
 }
 
 void MainPurchases::finishExchange() {
@@ -274,8 +267,7 @@ void MainPurchases::finishExchange() {
   auto card = GAMERULES::getCard(tribe, tier, -1, false, exchangeRestored);
   Reward reward(0, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{card});
   m_.player->parseReward(reward);
-  // TODO: the card share closes or refreshes the exchange list and shows the reward box of the
-  // exchange here.
+  m_.cards.exchangeFinished(card);
 }
 
 }  // namespace rf

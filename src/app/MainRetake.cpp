@@ -50,7 +50,7 @@ void MainRetake::showRetakeAgain() {
 
 void MainRetake::retakeTile() {
   const bool panelOpen = m_.retakeScreen && m_.isShown(kPanel);
-  const std::shared_ptr<Tile> tile = panelOpen ? m_.retakeScreen->tile : m_.battleTile;
+  const std::shared_ptr<Tile> tile = panelOpen ? m_.retakeScreen->tile : m_.battle.battleTile;
   if (!tile) return;
   tile->lost = false;
   m_.boardView.redrawTile(*tile);

@@ -100,14 +100,14 @@ void MainSave::newGame() {
   set(keys::CardSort, "");
   set(keys::AdsShown, 0);
   saveDate();
-  m_.progression.checkAlbum();
+  m_.progression.checkAlbum(m_.player->cards->getAllCards());
 }
 
 void MainSave::listenToPlayer() {
   auto& p = *m_.player;
-  p.on("NEW_CHEST", &m_.board, "newChest", [this](Event& e) { m_.board.newChest(e); });
-  p.on("NEW_BOOSTER", &m_.board, "newBooster", [this](Event& e) { m_.board.newBooster(e); });
-  p.on("NEW_CONSUMABLE", &m_.board, "newConsumable", [this](Event& e) { m_.board.newConsumable(e); });
+  p.on("NEW_CHEST", &m_.cards, "newChest", [this](Event& e) { m_.cards.newChest(&e); });
+  p.on("NEW_BOOSTER", &m_.cards, "newBooster", [this](Event& e) { m_.cards.newBooster(&e); });
+  p.on("NEW_CONSUMABLE", &m_.cards, "newConsumable", [this](Event& e) { m_.cards.newConsumable(&e); });
   p.on("AP_UPDATED", &m_.points, "checkAp", [this](Event& e) { m_.points.checkAp(&e); });
   if (p.dailyQuest) {
     p.dailyQuest->on("QUEST_COMPLETE", &m_.battle, "dailyQuestCompleted",

@@ -1,25 +1,51 @@
 #pragma once
 // The social controller's screens on the document class: the social screen with its four pages,
-// paging and search, picking a player in any list, and the other player's profile screen with
-// its ally actions.
+// paging and search, picking a player in any list (the own row opens the own profile), and
+// filling the pages from the list replies.
 #include <memory>
 #include <string>
 
 #include "core/Events.h"
+#include "core/FormEncoding.h"
 #include "core/Lifetime.h"
+#include "screens/Social/UserList.h"
 
 namespace rf {
 
 class Main;
+class SocialScreen;
+class RaidObject;
 
 class MainSocial : public Lifetime {
  public:
   explicit MainSocial(Main& main) : m_(main) {}
 
   void showSocial(Event* event = nullptr);
+  void socialReady();
   void hideSocial(Event* event = nullptr);
+  void refreshSocial();
+  void retrySocial(Event* event = nullptr);
+  void checkLoadMore(Event* event = nullptr);
+  void initLoadUser(Event* event);
+  void showHelpWeeklyRaids(Event* event = nullptr);
+  bool isAlly(const std::string& guid) const;
+  bool isAllyAvailable() const;
+  void checkAllies() const {}
+
+  bool isOpen() const;
+  // The open screen's paging starts again.
+  void resetPaging();
+  // The list replies' rows, while the screen is open.
+  void fillSocial(const FormFields& reply);
+  void fillPage(const std::string& kind, const FormFields& reply);
+  void errorLoading();
+
+  std::shared_ptr<SocialScreen> socialScreen;
 
  private:
+  UserList::Rows profileRows(const FormFields& reply, std::string_view publicPrefix);
+  UserList::Rows allyRows(const FormFields& reply, std::string_view xpPrefix, std::string_view goldPrefix);
+
   Main& m_;
 };
 

@@ -223,10 +223,10 @@ void MainStore::purchaseComplete(const std::string& id) {
     const bool first = !m_.save.has(kFirstPurchase);
     if (first) m_.save.set(kFirstPurchase, keys::No);
     auto cards = GAMERULES::getRandomCards(static_cast<int>(amount), first);
-    // TODO: the card share shows the cards in its card-list popup of kind "CARDS" here.
+    m_.cards.showCardListPopup(MainCards::convertCardsToGraphics(cards, &p), "CARDS", false);
     Reward reward(0, 0, 0, 0, 0, 0, cards);
     p.parseReward(reward);
-    m_.progression.checkAlbum();
+    m_.progression.checkAlbum(cards);
   }
   auto pending = textsOf(m_.save.get(kPendingConsumes));
   pending.erase(std::remove(pending.begin(), pending.end(), id), pending.end());

@@ -7,6 +7,8 @@
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Prepare/PrepareScreen.h"
+#include "screens/Tiles/MobSetup.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/InvadeScreen.h"
 #include "screens/Tiles/Objectives.h"
@@ -42,35 +44,34 @@ void MainTileInvasion::invadeTile(Event*, bool tutorial) {
       m_.popups.showFeedbackDialog("#objectives", "#objectives_completed");
       return;
     }
-    m_.battleTile = panel.tile;
-    covered = m_.battleTile->scoutingPoints < kHalfScouted;
-    m_.battleTile->scoutingPoints = GAMERULES::SCOUTING_DURATION;
-    m_.boardView.redrawTile(*m_.battleTile);
-    m_.currentObjective = panel.objectives.selectedObjective;
+    m_.battle.battleTile = panel.tile;
+    covered = m_.battle.battleTile->scoutingPoints < kHalfScouted;
+    m_.battle.battleTile->scoutingPoints = GAMERULES::SCOUTING_DURATION;
+    m_.boardView.redrawTile(*m_.battle.battleTile);
+    m_.battle.currentObjective = panel.objectives.selectedObjective;
     recommended = panel.recommendedSelected();
     m_.tiles.hideInvadeScreen(true);
   } else if (m_.isShown("retakeScreen") && m_.retakeScreen) {
-    m_.battleTile = m_.retakeScreen->tile;
-    m_.currentObjective = kRetakeObjective;
+    m_.battle.battleTile = m_.retakeScreen->tile;
+    m_.battle.currentObjective = kRetakeObjective;
     m_.retake.hideRetakeScreen();
   } else {
     // Nothing is being invaded: the tile of an earlier invasion is not fought again.
     return;
   }
-  if (BoardReach::isHazard(*m_.battleTile)) {
+  if (BoardReach::isHazard(*m_.battle.battleTile)) {
     cost = invadeHazard() ? 0 : GAMERULES::AP_HAZARD_COST;
   } else {
-    (void)recommended;
-    (void)covered;
-    // TODO: the battle preparation opens here (showPrepareScreen with the recommended-cards
-    // choice); a tile that was covered hides its defenders' factions (the preparation's mobSetup).
+    m_.battle.showPrepareScreen(recommended);
+    // Defenders of a tile never half scouted stay unknown until the battle shows them.
+    if (covered && m_.battle.prepareScreen) m_.battle.prepareScreen->mobSetup.setVisible(false);
   }
   m_.points.decreaseAp(cost);
 }
 
 // Reveals the hazard and answers whether this was the first one ever, which costs nothing.
 bool MainTileInvasion::invadeHazard() {
-  Tile& tile = *m_.battleTile;
+  Tile& tile = *m_.battle.battleTile;
   if (m_.scouting.isScouting() && m_.save.get(keys::ScoutingBoardID).real() == tile.BOARD_ID &&
       m_.save.get(keys::ScoutingID).real() == tile.ID) {
     m_.scouting.deactivateScouting();
@@ -86,19 +87,19 @@ bool MainTileInvasion::invadeHazard() {
 
 std::shared_ptr<Reward> MainTileInvasion::takeTile(std::shared_ptr<Reward> reward) {
   if (!reward) reward = std::make_shared<Reward>();
-  if (m_.currentObjective == kRetakeObjective) {
+  if (m_.battle.currentObjective == kRetakeObjective) {
     m_.retake.retakeTile();
-  } else if (m_.battleTile) {
-    Tile& tile = *m_.battleTile;
+  } else if (m_.battle.battleTile) {
+    Tile& tile = *m_.battle.battleTile;
     tile.isOwned = true;
     if (tile.TYPE == "BASE") {
       tile.objectives.insert(tile.objectives.end(), {1, 2, 3});
     } else {
-      tile.objectives.push_back(m_.currentObjective);
+      tile.objectives.push_back(m_.battle.currentObjective);
     }
     const auto won = static_cast<double>(tile.objectives.size());
     if (won == kFirstObjectives || won == kAllObjectives) addTypeReward(*reward);
-    m_.boardView.rebindTile(m_.battleTile);
+    m_.boardView.rebindTile(m_.battle.battleTile);
     m_.online.sendEmpireSQL();
   }
   m_.boardView.updateConnectedTiles();
@@ -107,7 +108,7 @@ std::shared_ptr<Reward> MainTileInvasion::takeTile(std::shared_ptr<Reward> rewar
 }
 
 void MainTileInvasion::addTypeReward(Reward& reward) {
-  const Tile& tile = *m_.battleTile;
+  const Tile& tile = *m_.battle.battleTile;
   if (typeHas(tile, "BLANK")) {
     double rewardTier = -1;
     if (isTutorialTile(tile)) {

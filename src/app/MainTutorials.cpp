@@ -9,7 +9,11 @@
 #include "engine/time/Scheduler.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
+#include "engine/clips/ClipLibrary.h"
+#include "screens/Tutorials/TutorialsBox.h"
 #include "ui/MenuItems/Menu.h"
+#include "ui/lang/LangTool.h"
+#include "ui/popups/PopupKit.h"
 
 namespace rf {
 namespace {
@@ -21,6 +25,14 @@ bool holds(const Value& list, std::uint32_t id) {
 
 // An absent list (a store after a restore) reads as empty.
 ValueList listAt(MainSave& save, std::string_view key) { return save.get(key).list(); }
+
+std::vector<std::uint32_t> idsOf(const Value& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& v : list.list()) {
+    if (v.isReal()) ids.push_back(static_cast<std::uint32_t>(v.real()));
+  }
+  return ids;
+}
 
 }  // namespace
 
@@ -59,8 +71,12 @@ void MainTutorials::showTutorials(Event*) {
   if (m_.tutorialsBox) return;
   m_.audio.playTapSound();
   if (m_.menu) m_.menu->deactivateButton("tutorials");
-  // TODO: the tutorials box of the guided tutorial's screens opens here, initialised with
-  // "tutorialsCompleted" and "pendingTutorials" (display name "tutorialsBox").
+  auto box = ClipLibrary::current()->makeAs<TutorialsBox>("TutorialsBox");
+  box->on(TutorialsBox::kSelected, this, "selected", [this](Event& e) { showObjectivesBox(&e); });
+  box->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideTutorialsBox(&e); });
+  box->init(idsOf(m_.save.get(keys::TutorialsCompleted)), idsOf(m_.save.get(keys::PendingTutorials)));
+  m_.tutorialsBox = box;
+  m_.stack.open(box, "tutorialsBox");
   m_.save.set(keys::PendingTutorials, ValueList{});
   m_.stack.updateBg();
 }
@@ -72,9 +88,15 @@ void MainTutorials::hideTutorialsBox(Event*) {
 
 void MainTutorials::showObjectivesBox(Event*) {
   if (m_.objectivesBox) return;
-  // TODO: the objectives box of the guided tutorial's screens opens here for the chosen task
-  // (display name "objectivesBox").
-  m_.stack.updateBg();
+  auto* tasks = dynamic_cast<TutorialsBox*>(m_.tutorialsBox.get());
+  const std::uint32_t task = tasks ? tasks->selectedTutorial : TutorialsBox::kFirstChoice;
+  const std::string header = tasks ? tasks->tutorialHeader : LangTool::translateQuick("#objectives5");
+  m_.audio.playTapSound();
+  auto box = ClipLibrary::current()->makeAs<TutorialObjectives>("TutorialObjectives");
+  box->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideObjectivesBox(&e); });
+  box->init(header, task);
+  m_.objectivesBox = box;
+  m_.stack.open(box, "objectivesBox");
 }
 
 void MainTutorials::hideObjectivesBox(Event*) {

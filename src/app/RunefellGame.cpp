@@ -4,7 +4,9 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "screens/Battle/BattleClasses.h"
 #include "screens/Cards/CardClasses.h"
+#include "screens/Dice/DiceClasses.h"
 #include "screens/MiniGame2/GameAchievements.h"
 #include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Social/SocialScreens.h"
@@ -13,6 +15,7 @@
 #include "screens/Store/StoreScreen.h"
 #include "screens/Prepare/PrepareClasses.h"
 #include "screens/Tiles/TilesClasses.h"
+#include "screens/Tutorials/TutorialClasses.h"
 #include "screens/Upgrades/ProgressionScreens.h"
 #include "ui/Bitmaps/AlbumBitmaps.h"
 #include "ui/Bitmaps/AvatarCollection.h"
@@ -47,9 +50,12 @@ namespace rf {
 void RunefellGame::registerClips(ClipLibrary& clips) {
   registerKitClasses(clips);
   registerCardClasses(clips);
+  registerDiceClasses(clips);
+  registerBattleClasses(clips);
   registerTilesClasses(clips);
   registerEmpireClasses(clips);
   registerPrepareClasses(clips);
+  registerTutorialClasses(clips);
   clips.registerClass<MiniGame2>("MiniGame2");
   clips.registerClass<GameAchievements>("GameAchievements");
   clips.registerClass<StoreScreen>("StoreScreen");

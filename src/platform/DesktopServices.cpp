@@ -14,6 +14,7 @@ constexpr double kVideoFrameMs = 1000.0 / 60;  // while a video plays, look for 
 DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application,
                                  Waker waker, const std::string& dataFolder)
     : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()),
+      notifications(assetsFolder, desktopNotificationService()),
       rewardedVideo(video, assetsFolder) {
   services_.clock = &clock;
   services_.application = &application;
@@ -46,6 +47,7 @@ void DesktopServices::poll(double nowMs) {
   billing.poll();
   social.poll();
   rewardedVideo.poll(nowMs);
+  notifications.poll(nowMs);
 }
 
 double DesktopServices::idleMs() const {
@@ -53,6 +55,7 @@ double DesktopServices::idleMs() const {
   if (video.status() == VideoStatus::Playing) ms = std::min(ms, kVideoFrameMs);
   if (billing.busy() || social.busy()) ms = 0;
   if (rewardedVideo.busy()) ms = std::min(ms, kVideoFrameMs);
+  ms = std::min(ms, notifications.idleMs());
   return ms;
 }
 

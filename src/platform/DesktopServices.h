@@ -9,6 +9,7 @@
 #include "platform/DesktopAnalytics.h"
 #include "platform/DesktopAssetLoader.h"
 #include "platform/DesktopBilling.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DesktopRewardedVideo.h"
 #include "platform/DesktopSocialNetwork.h"
 #include "platform/DesktopStandIns.h"

@@ -1,22 +1,12 @@
 #pragma once
 // The desktop's stand-ins for the native services a phone has and a desktop lacks. Each says
-// whether it is supported; the unsupported ones do nothing. Billing, rewarded videos, the
-// social network and analytics have files of their own.
+// whether it is supported; the unsupported ones do nothing. Billing, rewarded videos,
+// notifications, the social network and analytics have files of their own.
 #include "engine/services/Adverts.h"
 #include "engine/services/Immersive.h"
-#include "engine/services/Notifications.h"
 #include "engine/services/Vibration.h"
 
 namespace rf {
-
-// TODO: the notification issue brings desktop notifications.
-class DesktopNotifications final : public Notifications {
- public:
-  bool supported() const override { return false; }
-  bool start() override { return false; }
-  bool schedule(const LocalNotification&) override { return false; }
-  void cancel(int) override {}
-};
 
 // A desktop cannot shake: vibration is accepted and does nothing.
 class DesktopVibration final : public Vibration {

@@ -109,6 +109,9 @@ struct GameFixture : ::testing::Test {
   std::string flag(std::string_view key) { return store().get(key).text(); }
   bool shown(std::string_view name) { return main().isShown(name); }
 
+  // Whether play begins with the guided tutorial; the tests of other subjects play without it.
+  bool guidedTutorial = false;
+
   // From a fresh store to the board: the intro ends, the title shows and PLAY is pressed.
   void startAndPlay() {
     start();
@@ -118,6 +121,7 @@ struct GameFixture : ::testing::Test {
   }
   void pressPlay() {
     ASSERT_TRUE(main().titleScreen);
+    if (!guidedTutorial) store().set("tutorial_SKIP", "OK");
     main().titleScreen->dispatch(TitleScreen::kPlay);
     run(1);
   }

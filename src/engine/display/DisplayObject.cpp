@@ -47,8 +47,14 @@ DisplayObject::~DisplayObject() {
 }
 
 // Marks up to the first ancestor already marked. A hidden object (one not used as a mask) stops
-// the climb, since nothing it holds shows.
+// the climb, since nothing it holds shows. Bounds count hidden children, so their cache is
+// dropped all the way up, to the first ancestor that holds none.
 void DisplayObject::invalidate() {
+  markDirty();
+  boundsChanged();
+}
+
+void DisplayObject::markDirty() {
   for (DisplayObject* o = this; o; o = o->parent_) {
     if (o != this && o->dirty_) break;
     o->dirty_ = true;
@@ -56,10 +62,16 @@ void DisplayObject::invalidate() {
   }
 }
 
+void DisplayObject::boundsChanged() {
+  for (DisplayObject* o = this; o && o->boundsKnown_; o = o->parent_) o->boundsKnown_ = false;
+}
 
+
+// A move changes the box in the parent's units only: the object's own box stays known.
 void DisplayObject::transformChanged() {
   matrixStale_ = true;
-  invalidate();
+  markDirty();
+  if (parent_) parent_->boundsChanged();
 }
 
 void DisplayObject::setX(double v) {
@@ -166,7 +178,17 @@ Matrix DisplayObject::concatenatedMatrix() const {
 Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
 Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
+// Kept until something in the subtree changes (invalidate() drops it here and above), so a
+// container of thousands is measured once, not at every read. Whenever an object's box is
+// known, so are those of all it holds, which lets the climb stop at the first unknown one.
 std::optional<Rect> DisplayObject::localBounds() const {
+  if (boundsKnown_) return bounds_;
+  bounds_ = measureBounds();
+  boundsKnown_ = true;
+  return bounds_;
+}
+
+std::optional<Rect> DisplayObject::measureBounds() const {
   std::optional<Rect> box = contentBounds();
   if (const auto* container = asContainer()) {
     for (const auto& child : container->children()) {

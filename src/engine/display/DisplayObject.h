@@ -110,7 +110,8 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   bool hitSubtree(Point local, bool shape) const;
 
   // Dirty tracking, read and cleared by the stage when it builds a frame. Subclasses call
-  // invalidate() whenever what they paint changes.
+  // invalidate() whenever what they paint or the box they paint in changes; it also drops the
+  // bounds kept for this object and its ancestors.
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
   void invalidate();
@@ -121,6 +122,9 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   friend class DisplayObjectContainer;
   void updateMatrix() const;
   void transformChanged();
+  void markDirty();
+  void boundsChanged();
+  std::optional<Rect> measureBounds() const;
 
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -129,6 +133,8 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   bool dirty_ = true;
   mutable bool matrixStale_ = false;
   mutable Matrix matrix_;
+  mutable bool boundsKnown_ = false;
+  mutable std::optional<Rect> bounds_;
   Rgb tintColor_ = 0;
   double tintStrength_ = 0;
   ColorTransform colorTransform_;

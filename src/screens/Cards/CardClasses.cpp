@@ -1,11 +1,16 @@
 #include "screens/Cards/CardClasses.h"
 
 #include "engine/clips/ClipLibrary.h"
+#include "screens/Cards/AlbumScreen.h"
+#include "screens/Cards/ArmoryBox.h"
 #include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/BoosterHelpPage.h"
+#include "screens/Cards/CardBox.h"
 #include "screens/Cards/CardGlow.h"
 #include "screens/Cards/CardGraphics.h"
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
+#include "screens/Cards/CardListExchange.h"
 #include "screens/Cards/CardListPopup.h"
 #include "screens/Cards/CardScreen.h"
 #include "screens/Cards/CardSorting.h"
@@ -25,10 +30,17 @@
 namespace rf {
 
 void registerCardClasses(ClipLibrary& l) {
+  installBoosterHelpPage();
   l.registerClass<CardGraphics>("CardGraphics");
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");
   l.registerClass<ChestBox>("ChestBox");
+  l.registerClass<CardBox>("CardBox");
+  l.registerClass<AlbumScreen>("AlbumScreen");
+  l.registerClass<AlbumItems>("AlbumItems");
+  l.registerClass<AlbumItem>("AlbumItem");
+  l.registerClass<ArmoryBox>("ArmoryBox");
+  l.registerClass<ArmoryItem>("ArmoryItem");
   l.registerClass<CardSorting>("CardSorting");
   l.registerClass<CardScreen>("CardScreen");
   l.registerClass<UnitGraphics>("UnitGraphics");
@@ -43,6 +55,8 @@ void registerCardClasses(ClipLibrary& l) {
   l.registerClass<CardListEvent>("CardListEvent");
   l.registerClass<CardListLong>("CardListLong");
   l.registerClass<CardListPopup>("CardListPopup");
+  l.registerClass<CardListExchange>("CardListExchange");
+  l.registerClass<ExchangeRow>("ExchangeRow");
   l.registerClass<RewardBox>("RewardBox");
   l.registerClass<EventReward>("EventReward");
   l.registerClass<Particles>("Particles");

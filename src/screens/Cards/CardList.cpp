@@ -61,7 +61,11 @@ void CardStrip::layOut(const StripItems& given) {
 }
 
 void CardStrip::decideScrolling(double width) {
-  const bool off = horizontal.numItems <= columns_;
+  // A row scrolls when it holds more items than its columns; the common strip also scrolls when
+  // its items at their own size are wider than the area, or the last would be out of reach.
+  const double rowWidth = horizontal.numItems * horizontal.itemWidth() * horizontal.scaleX();
+  const bool fits = !kind_.scrollsWhenWide || rowWidth <= scrollArea.width();
+  const bool off = horizontal.numItems <= columns_ && fits;
   scrollArea.init(off, width);
   if (off) scrollArea.reset();
   cull();
@@ -90,7 +94,7 @@ void CardStrip::onRemoved(Event& e) {
 
 // ---- CardList.
 
-CardList::CardList() : CardStrip({1280, 290, true}) {}
+CardList::CardList() : CardStrip({1280, 290, true, true}) {}
 
 void CardList::initItems(const StripItems& given, double width, bool reset) {
   if (reset) {

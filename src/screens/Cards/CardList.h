@@ -45,6 +45,7 @@ class CardStrip : public MovieClip {
   struct Kind {
     double areaWidth, areaHeight;
     bool keepsItems;
+    bool scrollsWhenWide = false;
   };
   explicit CardStrip(Kind kind);
 

@@ -224,7 +224,8 @@ TEST_F(OnlineFixture, ThePollMergesRaidsAndAlliesAndAnnouncesEachIdOnce) {
   EXPECT_EQ(main().raidObjects[0]->attackerName, "Ulf");
   ASSERT_EQ(main().friendObjects.size(), 1u);
   EXPECT_EQ(main().friendObjects[0]->xp, 300);
-  EXPECT_EQ(main().online.newSocialEvents, (std::vector<std::string>{"REQUESTS", "REQUESTS", "FRIENDS"}));
+  // The raid is new once, like each request and alliance.
+  EXPECT_EQ(main().online.newSocialEvents, (std::vector<std::string>{"RAIDS", "REQUESTS", "REQUESTS", "FRIENDS"}));
   EXPECT_EQ(player().raidsWon, 3);
   EXPECT_EQ(player().raidsLost, 3);
   EXPECT_EQ(store().get("REQUESTS_users").list().size(), 2u);
@@ -242,9 +243,9 @@ TEST_F(OnlineFixture, ALateProfileReplyDoesNotFillTheProfilePickedSince) {
   idle();
   const std::string first = "AAAAAAAA-0000-1111-2222-333344445555";
   const std::string second = "BBBBBBBB-0000-1111-2222-333344445555";
-  main().online.targetUser = {first, "First", "Avatar_2"};
+  main().online.targetUser = {first, "First", "Avatar_2", nullptr};
   main().online.loadUser(first);
-  main().online.targetUser = {second, "Second", "Avatar_3"};  // picked while the first loads
+  main().online.targetUser = {second, "Second", "Avatar_3", nullptr};  // picked while the first loads
   answer("TYPE=GET_USER&gold=111");
   EXPECT_FALSE(main().online.targetPlayer);
   main().online.loadUser(second);

@@ -47,12 +47,20 @@ TEST_F(CardListTest, TheRowLaysItemsOutOneWidthApart) {
   }
 }
 
-TEST_F(CardListTest, AStripScrollsOnlyWhenItHoldsMoreThanItsColumns) {
-  for (int n : {9, 10}) {
+TEST_F(CardListTest, AStripScrollsWhenItHoldsMoreThanItsColumnsOrIsWiderThanItsArea) {
+  // Nine cards at 0.7 fit the 1280 units; at full size eight are wider, and the last would be
+  // out of reach without scrolling.
+  struct Case {
+    int n;
+    double scale;
+    bool scrolls;
+  };
+  for (const auto& c : {Case{9, 0.7, false}, Case{10, 0.7, true}, Case{7, 1, false}, Case{8, 1, true},
+                        Case{9, 1, true}}) {
     auto strip = make<CardList>("CardList");
     strip->init(9, 0, 0, 0);
-    strip->initItems(cards(n));
-    EXPECT_EQ(strip->scrollArea.disabled, n == 9) << n;
+    strip->initItems(cards(c.n, c.scale));
+    EXPECT_EQ(strip->scrollArea.disabled, !c.scrolls) << c.n << " at " << c.scale;
   }
   auto strip = make<CardList>("CardList");
   strip->init(9, 0, 0, 0);

@@ -21,7 +21,6 @@ struct World {
   ScriptedRandom random{{0.5}};
   SeededRandom ids{1};
   SimulatedClock clock;
-  ModelServices::Scope scope{&random, &clock, &ids};
   std::vector<std::shared_ptr<RaidObject>> raids;
   std::vector<std::shared_ptr<FriendObject>> allies;
 };
@@ -35,6 +34,8 @@ World& world() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   World& w = world();
+  // The sources are the target's for the call only: a test program runs other tests after it.
+  ModelServices::Scope scope{&w.random, &w.clock, &w.ids};
   const FormFields reply = formDecode(std::string_view(reinterpret_cast<const char*>(data), size));
   (void)reply::number(reply, "ver_num");
   (void)reply::whole(reply, "rPos", 1000);

@@ -1,0 +1,44 @@
+// runefell-bench [CASE...]: runs the named measurements, or all of them, one after another, and
+// exits 1 when any of them misses its budget. Each case prints what it measured.
+#include <cstdio>
+#include <string_view>
+
+#include "BenchCases.h"
+
+namespace {
+
+struct Case {
+  std::string_view name;
+  int (*run)();
+  std::string_view about;
+};
+
+constexpr Case kCases[] = {
+    {"board", rf::bench::boardFrame, "a board-like frame on the real renderer"},
+    {"collection", rf::bench::collection, "the card collection with 500 vikings: opening and a long drag"},
+    {"reveal", rf::bench::reveal, "the income reveal's card views: 28 a won card"},
+    {"empire", rf::bench::empireOverview, "the empire overview opened in the game with all 93 tiles owned"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int failed = 0, ran = 0;
+  for (const auto& c : kCases) {
+    bool wanted = argc < 2;
+    for (int i = 1; i < argc; ++i) wanted = wanted || c.name == argv[i];
+    if (!wanted) continue;
+    std::printf("== %.*s: %.*s\n", static_cast<int>(c.name.size()), c.name.data(), static_cast<int>(c.about.size()),
+                c.about.data());
+    std::fflush(stdout);
+    ++ran;
+    if (c.run() != 0) ++failed;
+  }
+  if (ran == 0) {
+    std::fprintf(stderr, "runefell-bench: no such case; the cases are:");
+    for (const auto& c : kCases) std::fprintf(stderr, " %.*s", static_cast<int>(c.name.size()), c.name.data());
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What the battle screen asks of the game around it: the guided tutorial's current step, and
+// starting a step when the player's turn comes. The document class hands one in; without one
+// the battle plays with no tutorial.
+#include <string>
+#include <string_view>
+
+namespace rf {
+
+class BattleHost {
+ public:
+  virtual ~BattleHost() = default;
+  virtual std::string tutorialStep() const = 0;
+  virtual void checkTutorials(std::string_view step) = 0;
+};
+
+}  // namespace rf
