@@ -85,15 +85,14 @@ void MainCaptains::fightCaptainConfirm(Event*) {
 
 void MainCaptains::fightCaptain(Event*) {
   if (!captainScreen || !m_.isShown(kCaptainScreen)) return;
-  auto& battle = m_.battle;
   m_.isCaptain = true;
-  battle.captainDifficulty = captainScreen->selectedCaptain;
-  battle.captainType = captainScreen->unitType;
-  battle.captainBoardID = captainScreen->boardID;
-  battle.captainOpponent = GAMERULES::getCaptain(battle.captainBoardID, battle.captainDifficulty, battle.captainType);
+  captainDifficulty = captainScreen->selectedCaptain;
+  captainType = captainScreen->unitType;
+  captainBoardID = captainScreen->boardID;
+  captainOpponent = GAMERULES::getCaptain(captainBoardID, captainDifficulty, captainType);
   const bool recommended = captainScreen->recommended();
   m_.empire.hideEmpire(false);
-  battle.showPrepareScreen(recommended);
+  m_.battle.showPrepareScreen(recommended);
   if (!m_.debug_win) hideCaptains();
 }
 

@@ -34,8 +34,12 @@ class MainCaptains : public Lifetime {
   void fightCaptain(Event* event = nullptr);
   void showHelpRecommended(Event* event = nullptr);
 
-  // The fight's captain (board, tribe, step and opponent) is kept by the battle flow.
   std::shared_ptr<CaptainScreen> captainScreen;
+  // The captain of the fight under way, which the battle flow reads.
+  double captainBoardID = 1;
+  std::string captainType;
+  double captainDifficulty = 0;
+  std::shared_ptr<Player> captainOpponent;
 
  private:
   Main& m_;

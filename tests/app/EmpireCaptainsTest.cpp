@@ -105,11 +105,11 @@ TEST_F(EmpireCaptainsTest, TheFirstFightIsConfirmedOnceAndEachCostsItsPoints) {
   EXPECT_FALSE(shown("confirmBuy")) << "asked once ever";
   EXPECT_TRUE(main().isCaptain);
   EXPECT_EQ(player().ap, 35);
-  EXPECT_EQ(main().battle.captainBoardID, 1);
-  EXPECT_EQ(main().battle.captainType, "UNIT3");
-  EXPECT_EQ(main().battle.captainDifficulty, 0);
-  ASSERT_TRUE(main().battle.captainOpponent);
-  EXPECT_EQ(main().battle.captainOpponent->upgradeBOOSTER, 2u);
+  EXPECT_EQ(main().captains.captainBoardID, 1);
+  EXPECT_EQ(main().captains.captainType, "UNIT3");
+  EXPECT_EQ(main().captains.captainDifficulty, 0);
+  ASSERT_TRUE(main().captains.captainOpponent);
+  EXPECT_EQ(main().captains.captainOpponent->upgradeBOOSTER, 2u);
   EXPECT_FALSE(shown("captainScreen"));
   EXPECT_FALSE(shown("empireScreen")) << "the overview closed for the fight";
   EXPECT_TRUE(shown("prepareScreen"));
@@ -127,7 +127,7 @@ TEST_F(EmpireCaptainsTest, AYesOnTheConfirmationPaysAndStartsTheFight) {
   settle();
   EXPECT_EQ(player().ap, 0);
   EXPECT_TRUE(main().isCaptain);
-  EXPECT_EQ(main().battle.captainDifficulty, 2);
+  EXPECT_EQ(main().captains.captainDifficulty, 2);
 }
 
 TEST_F(EmpireCaptainsTest, TheRecommendedBoxAndItsHelpShowAboveTheLadderForLargeArmies) {
