@@ -54,7 +54,8 @@ BattleScreen::BattleScreen()
       tutorialBox(child<MovieClip>("tutorialBox")),
       turnBanner_(child<MovieClip>("turnBanner")),
       turnText_(turnBanner_.child<TextField>("turnText")),
-      throwHint_(child("throwHint")) {
+      throwHint_(child("throwHint")),
+      tapHand_(child("tapHand")) {
   stop();
   swapDeckCard.setVisible(false);
   swapDeckCard.setMouseEnabled(false);
@@ -63,7 +64,7 @@ BattleScreen::BattleScreen()
   turnBanner_.setMouseEnabled(false);
   turnBanner_.setMouseChildren(false);
   throwHint_.setVisible(false);
-  throwHint_.setMouseEnabled(false);
+  tapHand_.setVisible(false);
   for (auto& m : movingIn_) m.assign(CardsPlaced::kSlots, false);
 }
 
@@ -87,7 +88,7 @@ void BattleScreen::wire() {
   enemyPlaced.on(cardEvents::CardSelected, this, &BattleScreen::onEnemyRowCard);
   cardBox.on(cardEvents::CardSelected, this, &BattleScreen::onDrawerCard);
   powerMeterPlayer.on(events::MouseDown, this, &BattleScreen::onMeterPressed);
-  strategyCardList.init(kStrategiesPerScreen, 0, kStrategySpacing, 0);
+  strategyCardList.init(kStrategiesPerScreen, 0, kStrategySpacing, 0, kStrategyAreaWidth, kStrategyAreaHeight);
   avatarReward.setVisible(false);
   chestReward.setVisible(false);
   opponentAvatar.setVisible(false);
@@ -119,7 +120,11 @@ void BattleScreen::initBattle(std::shared_ptr<Player> _player, const std::vector
   setup.autoWin = autoWin;
   const Outcomes opening = engine_.init(setup);
   setUpViews(debugWin);
+  const auto alive = lifetimeToken();
   play(opening);
+  // A battle the player opens is handed over at once, inside the set-up: the guided tutorial
+  // starts its battle step after the set-up and waits for the player's next turn.
+  if (!alive.expired()) advance(0);
 }
 
 void BattleScreen::setUpViews(bool) {
@@ -340,16 +345,24 @@ void BattleScreen::syncControls() {
   for (std::size_t i = 0; i < views.size(); ++i) {
     const bool spent = i < engine_.strategyCards.size() && engine_.strategyCards[i]->used;
     if (spent) continue;
+    // A card that cannot be played now is dimmed, so what may be tapped stands out.
     if (engine_.strategyTakesTaps(i)) {
       views[i]->enableInteraction();
       views[i]->setAlpha(1);
     } else {
       views[i]->disableInteraction();
-      views[i]->setAlpha(locked ? 1 : 0.55);
+      views[i]->setAlpha(kIdleStrategyAlpha);
     }
   }
-  const bool throwDue = engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled;
+  // A closed drawer lies above the stage: it is left out of the frame until it moves again.
+  cardBox.setVisible(cardBox.y() > cardBox.hiddenY || Tweens::current()->isTweening(cardBox));
+  // The tutorial may hide the tray for a while; its glow and hand go with it.
+  const bool throwDue =
+      engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled && playerDice.visible();
   throwHint_.setVisible(throwDue);
+  tapHand_.setVisible(throwDue && !engine_.autoRoll && !engine_.isSwapping && !engine_.isBoosting);
+  const Phase p = engine_.phase();
+  if (!endShown_ && (p == Phase::Ending || p == Phase::AwaitingXp || p == Phase::ShowingXp)) showEnd();
 }
 
 void BattleScreen::syncMeters() {
