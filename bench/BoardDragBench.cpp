@@ -84,6 +84,8 @@ int boardDrag() {
                  main.startup.tileBitmapsLoaded ? 1 : 0, main.startup.introPlaying ? 1 : 0, loader.pending());
     return 1;
   }
+  // The guided tutorial would hold the board; this is a late game.
+  main.save.set("tutorial_SKIP", "OK");
   main.titleScreen->dispatch(TitleScreen::kPlay);
   for (int i = 0; i < 120; ++i) step();
 
@@ -104,12 +106,18 @@ int boardDrag() {
   int owned = 0;
   for (int id = 0; id < Collection::kTiles; ++id) owned += board.tileView(id)->showsPicture() ? 1 : 0;
 
+  double updateMs = 0, listMs = 0;
   auto frame = [&](double& driver) {
     const double start = threadMs();
     fakes.clock.advance(Scheduler::kFrameMs);
     engine->update();
-    renderer->render(engine->buildFrame());
+    const double updated = threadMs();
+    const RenderList& list = engine->buildFrame();
+    const double built = threadMs();
+    renderer->render(list);
     const double cost = threadMs() - start;
+    updateMs += updated - start;
+    listMs += built - updated;
     driver = renderer->lastFrame().driverMs;
     window->swap();  // the driver rasterises; not counted
     return cost;
@@ -145,6 +153,9 @@ int boardDrag() {
   const Summary mine = summarise(own);
   print("game thread CPU, all of it", all);
   print("without the driver's share", mine);
+  const double frames = kWarmFrames + kDragFrames;
+  std::printf("    update %.3f ms, render list %.3f ms a frame; %zu draw commands\n", updateMs / frames,
+              listMs / frames, engine->buildFrame().commands.size());
   const bool moved = travelled > 0;
   if (!moved) std::printf("  the board never moved\n");
   game.reset();
