@@ -87,6 +87,8 @@ void MainEmpire::empireReady() {
     Value maps{ValueMap{}};
     for (std::uint32_t b = 1; b <= GAMERULES::NUM_BOARDS; ++b) maps.set(keys::boardTiles(b), m_.save.get(keys::boardTiles(b)));
     screen->init(m_.player, maps, false);
+    const auto current = static_cast<std::uint32_t>(m_.boardID);
+    if (current >= 1 && current <= Boards::kBoards) screen->boards.board(current).setCurrent(true);
   }
   empireScreen = screen;
   m_.stack.open(screen, kEmpireScreen);
