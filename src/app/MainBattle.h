@@ -94,7 +94,9 @@ class MainBattle : public Lifetime, public BattleHost {
   void avengeRaid();
   void winCaptain(Reward& reward);
   void showWeaknessHelp();
-  void setSocialShown(bool shown);
+  void hideSocialScreens();
+  void showSocialScreens(bool withProfile);
+  void reopenProfile();
   Main& m_;
 };
 
