@@ -92,9 +92,10 @@ void MainBattle::initBattleByMode(bool firstBattle) {
   auto& screen = *battleScreen;
   if (m_.isCaptain) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
-    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
-    screen.initBattle(m_.player, battleCards, captainBoardID, captainDifficulty, kCaptainBoard, setup,
-                      kCaptainObjectives, false, captainOpponent);
+    const auto& c = m_.captains;
+    const double setup = GAMERULES::getSetupByUnits({c.captainType, c.captainType, c.captainType});
+    screen.initBattle(m_.player, battleCards, c.captainBoardID, c.captainDifficulty, kCaptainBoard, setup,
+                      kCaptainObjectives, false, c.captainOpponent);
   } else if (m_.isRaiding) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
     auto target = m_.online.targetPlayer;

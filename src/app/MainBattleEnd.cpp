@@ -48,7 +48,7 @@ constexpr QuestStep kQuestSteps[] = {
 };
 
 // The captain's board and ladder step as the analytics' levels of "Boss".
-std::string bossLevels(const MainBattle& c) {
+std::string bossLevels(const MainCaptains& c) {
   return "Boss:" + numberText(c.captainBoardID) + ":" + numberText(c.captainDifficulty);
 }
 
@@ -184,12 +184,14 @@ void MainBattle::avengeRaid() {
 
 void MainBattle::winCaptain(Reward& reward) {
   if (m_.services.analytics)
-    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(*this), 0);
-  m_.player->captainsDefeated[numberText(captainBoardID) + "_" + captainType] += 1;
+    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(m_.captains), 0);
+  const auto& c = m_.captains;
+  m_.player->captainsDefeated[numberText(c.captainBoardID) + "_" + c.captainType] += 1;
   m_.empire.showEmpire();
-  if (!m_.debug_win) m_.captains.showCaptains(captainBoardID, captainType);
-  if (auto bonus = GAMERULES::getCaptainReward(captainBoardID, captainDifficulty)) reward.mergeReward(*bonus);
-  reward.CARDS.push_back(GAMERULES::getChestCard(captainBoardID));
+  if (!m_.debug_win) m_.captains.showCaptains(c.captainBoardID, c.captainType);
+  if (auto bonus = GAMERULES::getCaptainReward(c.captainBoardID, c.captainDifficulty))
+    reward.mergeReward(*bonus);
+  reward.CARDS.push_back(GAMERULES::getChestCard(c.captainBoardID));
 }
 
 void MainBattle::showWeaknessHelp() {
@@ -235,7 +237,7 @@ void MainBattle::defeat(Event*) {
     m_.tutorials.checkCompletedTutorial(kTaskCaptain);
     m_.empire.showEmpire();
     if (m_.services.analytics)
-      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(*this), 0);
+      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(m_.captains), 0);
   }
   m_.isRaiding = false;
   m_.isCaptain = false;

@@ -200,10 +200,10 @@ TEST_F(BattleFlowTest, ALostRaidCountsAndTellsThePlayer) {
 
 TEST_F(BattleFlowTest, ACaptainWinCountsTheCaptainAndAddsAChestOfItsBoard) {
   main().isCaptain = true;
-  main().battle.captainBoardID = 2;
-  main().battle.captainDifficulty = 1;
-  main().battle.captainType = "UNIT3";
-  main().battle.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
+  main().captains.captainBoardID = 2;
+  main().captains.captainDifficulty = 1;
+  main().captains.captainType = "UNIT3";
+  main().captains.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
   auto& screen = fight();
   EXPECT_EQ(screen.engine().mode(), BattleMode::Captain);
   main().battle.victory();
