@@ -228,6 +228,19 @@ TEST_F(CardGallery, DrawsTheRewardPopup) {
          b.initReward("#chest", r, &player);
        }},
       {"reward-level", [&](RewardBox& b) { b.initLevelUp(5, 3, 2, true, &player); }},
+      {"reward-victory-one", [&](RewardBox& b) {
+         b.initReward("#victory", Reward(80, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{unit(1, "UNIT1")}),
+                      &player);
+       }},
+      {"reward-victory-five",
+       [&](RewardBox& b) {
+         std::vector<std::shared_ptr<Card>> cards;
+         for (const char* tribe : {"UNIT1", "UNIT2", "UNIT3", "UNIT1", "UNIT2"}) cards.push_back(unit(2, tribe, "ROGUE"));
+         b.initReward("#victory", Reward(420, 95, 0, 0, 0, 0, cards), &player, false, nullptr, true);
+       }},
+      {"reward-exchange", [&](RewardBox& b) { b.initExchange(unit(3, "UNIT2", "SHAMAN"), &player); }},
+      {"reward-achievement", [&](RewardBox& b) { b.initAchievement(25, true, &player); }},
+      {"reward-server", [&](RewardBox& b) { b.initFacebook(Reward(500, 0, 0, 40), 1); }},
   };
   for (const auto& shot : shots) {
     auto b = std::dynamic_pointer_cast<RewardBox>(engine.clips().make("RewardBox"));
