@@ -115,6 +115,7 @@ class CardsStage {
   struct FrameCost {
     double cpu = 0;     // the game thread's CPU time, the swap left out
     double driver = 0;  // the part of it inside the GL driver's calls
+    double update = 0, list = 0;
     double own() const { return cpu - driver; }
   };
   // One frame as the game loop runs it: time moves on, the engine updates, the frame is drawn.
@@ -122,8 +123,11 @@ class CardsStage {
     const double start = threadMs();
     clock_.advance(Scheduler::kFrameMs);
     engine_->update();
-    renderer_->render(engine_->buildFrame());
-    FrameCost cost{threadMs() - start, renderer_->lastFrame().driverMs};
+    const double updated = threadMs();
+    const RenderList& list = engine_->buildFrame();
+    const double built = threadMs();
+    renderer_->render(list);
+    FrameCost cost{threadMs() - start, renderer_->lastFrame().driverMs, updated - start, built - updated};
     window_->swap();  // the driver rasterises; not counted
     return cost;
   }
@@ -232,6 +236,7 @@ int collection() {
   stage.frame();
   engine.input().press(x, y);
   std::vector<double> costs, own;
+  double updateMs = 0, listMs = 0, driverMs = 0;
   costs.reserve(kDragFrames);
   own.reserve(kDragFrames);
   for (int f = 0; f < kDragFrames; ++f) {
@@ -241,6 +246,9 @@ int collection() {
     const auto cost = stage.frame();
     costs.push_back(cost.cpu);
     own.push_back(cost.own());
+    updateMs += cost.update;
+    listMs += cost.list;
+    driverMs += cost.driver;
   }
   const double dragged = strip.horizontal.x();
   engine.input().release(x, y);
@@ -248,6 +256,9 @@ int collection() {
   std::printf("  drag of the spare strip, %d frames, the row at x %.0f after it:\n", kDragFrames, dragged);
   print("game thread CPU a frame, all of it", all);
   print("without the GL driver's share", ours);
+  const double n = kDragFrames;
+  std::printf("    update %.3f ms, render list %.3f ms, batching %.3f ms, inside the GL driver %.3f ms\n", updateMs / n,
+              listMs / n, all.mean - (updateMs + listMs + driverMs) / n, driverMs / n);
   std::printf("  %d quads in %d draw calls in the last frame\n", stage.renderer().lastFrame().quads,
               stage.renderer().lastFrame().drawCalls);
 

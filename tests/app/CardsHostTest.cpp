@@ -8,11 +8,14 @@
 #include "model/Cards/CardCollection.h"
 #include "model/Cards/ChestCard.h"
 #include "model/Cards/UnitCard.h"
+#include "model/LevelManager.h"
 #include "model/ModelServices.h"
 #include "model/TimeManager.h"
 #include "model/Reward.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Cards/ArmoryBox.h"
+#include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/XpMeter.h"
 #include "screens/Cards/CardBox.h"
 #include "screens/Cards/CardEvents.h"
 #include "screens/Cards/CardGraphics.h"
@@ -27,6 +30,7 @@
 #include "ui/Buttons/ButtonEvents.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/popups/ConfirmBuy.h"
+#include "ui/popups/GameInfo.h"
 #include "ui/scroll/IOSScrollArea.h"
 
 namespace rf {
@@ -156,6 +160,12 @@ TEST_F(CardsHostTest, NewBoostersAndChestsLightTheCardsButtonUntilTheirHelpWasSe
   openFromMenu();
   EXPECT_EQ(item.currentFrame(), 1);
   EXPECT_EQ(flag("help_BOOSTER"), "OK");
+  // Its help box shows a sample booster beside a sample viking.
+  auto& help = main().child<GameInfo>("gameInfo");
+  EXPECT_EQ(help.shownPage(), "BOOSTER");
+  auto& page = help.child<MovieClip>("items");
+  EXPECT_EQ(page.child<BoosterGraphics>("cardBooster").card->effectType, "ATK");
+  EXPECT_TRUE(page.child<CardGraphics>("cardGraphics").unitCard);
   cards().hideCardScreen();
   player().parseReward(boosters);
   EXPECT_EQ(item.currentFrame(), 1) << "the booster help was seen";
@@ -367,6 +377,19 @@ TEST_F(CardsHostTest, TheCardPopupHintsAtTheSwipeUntilOneDrag) {
   EXPECT_FALSE(shown("cardListPopup"));
   cards().showCardListPopup(views(8));
   EXPECT_FALSE(hint());
+}
+
+TEST_F(CardsHostTest, TheMenuBarsLevelBadgeShowsTheWholeLevel) {
+  startAndPlay();
+  const auto level = LevelManager::getLevel("player", 0);
+  player().xp = level.maxXp + 1;  // just into level 2
+  main().board.updateTextBoxes();
+  auto& badge = main().menu->levelItem().child<XpMeter>("xpMeter");
+  EXPECT_EQ(badge.lvlText.text(), "2");
+  EXPECT_EQ(badge.currentFrame(), 1) << "hardly any of level 2 gained";
+  player().xp = level.maxXp + LevelManager::getLevel("player", level.maxXp + 1).target / 2;
+  main().board.updateTextBoxes();
+  EXPECT_EQ(badge.currentFrame(), 10) << "half way";
 }
 
 }  // namespace

@@ -98,5 +98,25 @@ TEST(Graphics, ChangesRedrawTheOwner) {
   EXPECT_EQ(empty.pixel(2, 2), (Rgba{}));
 }
 
+TEST(Graphics, ASharedDrawingIsCopiedAtTheFirstChangeOfEitherSharer) {
+  Graphics designed;
+  designed.beginFill(0xFF0000);
+  designed.drawCircle(10, 10, 10);
+  Shape a, b;
+  a.graphics().shareFrom(designed);
+  b.graphics().shareFrom(designed);
+  EXPECT_EQ(&a.graphics().triangles(), &b.graphics().triangles()) << "cut once for both";
+  a.clearDirty();
+  a.graphics().beginFill(0x00FF00);
+  a.graphics().drawRect(0, 0, 40, 5);
+  EXPECT_TRUE(a.dirty());
+  EXPECT_DOUBLE_EQ(a.width(), 40);
+  EXPECT_DOUBLE_EQ(b.width(), 20) << "the other sharer keeps the drawing";
+  EXPECT_DOUBLE_EQ(designed.bounds()->width, 20);
+  b.graphics().clear();
+  EXPECT_TRUE(b.graphics().empty());
+  EXPECT_FALSE(designed.empty());
+}
+
 }  // namespace
 }  // namespace rf

@@ -38,6 +38,19 @@ TEST_F(Render, CullsOffStageAndSkipsHiddenAndReportsChanges) {
   EXPECT_FALSE(engine.needsRedraw());
 }
 
+TEST_F(Render, AMaskedObjectThatPaintsNothingLeavesNoMask) {
+  auto mask = engine.stage().addChild(rect(0, 0, 50, 50, 0xFFFFFF));
+  auto idle = engine.stage().addChild(std::make_shared<Sprite>());  // an effect layer at rest
+  idle->setMask(mask);
+  auto away = engine.stage().addChild(rect(2000, 0, 10, 10, 0xFF0000));  // all of it off the stage
+  away->setMask(mask);
+  EXPECT_TRUE(engine.buildFrame().commands.empty());
+  idle->addChild(rect(0, 0, 10, 10, 0x00FF00));
+  const auto& list = engine.buildFrame();
+  ASSERT_EQ(list.commands.size(), 5u);  // begin, the mask, end of its content, the layer, end
+  EXPECT_EQ(list.commands.front().op, RenderOp::BeginMask);
+}
+
 TEST_F(Render, DrawIntoImagePaintsShapesTintsAndMasks) {
   Sprite root;
   root.addChild(rect(0, 0, 8, 8, 0xFF0000));

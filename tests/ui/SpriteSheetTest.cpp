@@ -10,8 +10,8 @@ namespace rf {
 namespace {
 
 // A sheet whose every pixel tells its own position: red = x, green = y.
-std::shared_ptr<Image> positionSheet(int w, int h) {
-  auto img = Image::create(w, h);
+std::shared_ptr<Image> positionSheet(int w, int h, double density = 1) {
+  auto img = Image::create(w, h, density);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) img->setPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255});
   return img;
@@ -78,6 +78,18 @@ TEST(SpriteSheetClip, GridIgnoresLeftoverStripAndCount) {
   EXPECT_EQ(clip.currentFrameData()->pixel(0, 0), (Rgba{2, 2, 0, 255}));
   clip.setCurrentFrame(40);
   EXPECT_EQ(clip.currentFrame(), 6);
+}
+
+TEST(SpriteSheetClip, ADenserSheetIsCutAtItsOwnPixelsAndShownAtTheGridSize) {
+  SpriteSheetClip clip(*positionSheet(14, 10, 2), kDice);  // cells of 4 pixels: 3 columns, 2 rows
+  EXPECT_EQ(clip.numFrames(), 6);
+  clip.setCurrentFrame(5);
+  const auto& frame = *clip.currentFrameData();
+  EXPECT_EQ(frame.width(), 4);
+  EXPECT_EQ(frame.pixel(0, 0), (Rgba{4, 4, 0, 255}));
+  EXPECT_EQ(frame.pixel(3, 3), (Rgba{7, 7, 0, 255}));
+  EXPECT_DOUBLE_EQ(clip.width(), 2);
+  EXPECT_EQ(clip.frameWidth(), 2);
 }
 
 TEST(SpriteSheetClip, LoopingRangeSkipsItsFirstFrameOnLaterTurns) {

@@ -166,8 +166,13 @@ std::shared_ptr<DisplayObject> ClipLibrary::makeChild(const ChildSpec& spec) {
       object = makeText(spec.text);
       break;
     case ChildKind::Shape: {
+      if (!spec.drawing) {
+        auto drawing = std::make_shared<Graphics>();
+        for (const ShapeOp& op : spec.shapes) drawShape(*drawing, op);
+        spec.drawing = drawing;
+      }
       auto shape = std::make_shared<Shape>();
-      for (const ShapeOp& op : spec.shapes) drawShape(shape->graphics(), op);
+      shape->graphics().shareFrom(*spec.drawing);
       object = shape;
       break;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display/Geometry.h"
+#include "engine/display/Graphics.h"
 #include "engine/text/TextFormat.h"
 
 namespace rf {
@@ -76,6 +77,8 @@ struct ChildSpec {
   TextSpec text;
   std::vector<ShapeOp> shapes;
   ClipParams params;  // Clip: handed to the made clip's configure()
+  // Shape: the drawing of `shapes`, made at the first use and shared by every shape made after.
+  mutable std::shared_ptr<const Graphics> drawing;
 };
 
 struct FrameEvent {

@@ -103,60 +103,77 @@ struct Edge {
 
 }  // namespace
 
+Graphics::Data& Graphics::own() {
+  if (d_.use_count() > 1) d_ = std::make_shared<Data>(*d_);
+  return *d_;
+}
+
+void Graphics::shareFrom(const Graphics& other) {
+  if (d_ == other.d_) return;
+  d_ = other.d_;
+  if (onChange_) onChange_();
+}
+
 void Graphics::changed() {
-  stale_ = true;
+  own().stale = true;
   if (onChange_) onChange_();
 }
 
 void Graphics::clear() {
-  pieces_.clear();
-  fill_ = stroke_ = -1;
-  fillOpen_ = strokeOpen_ = false;
-  cursor_ = {};
+  Data& d = own();
+  d.pieces.clear();
+  d.fill = d.stroke = -1;
+  d.fillOpen = d.strokeOpen = false;
+  d.cursor = {};
   changed();
 }
 
 void Graphics::beginFill(Rgb color, double alpha) {
-  pieces_.push_back({false, 0, color, alpha, {}});
-  fill_ = static_cast<int>(pieces_.size()) - 1;
-  fillOpen_ = false;
+  Data& d = own();
+  d.pieces.push_back({false, 0, color, alpha, {}});
+  d.fill = static_cast<int>(d.pieces.size()) - 1;
+  d.fillOpen = false;
 }
 
 void Graphics::endFill() {
-  fill_ = -1;
-  fillOpen_ = false;
+  Data& d = own();
+  d.fill = -1;
+  d.fillOpen = false;
 }
 
 void Graphics::lineStyle(double thickness, Rgb color, double alpha) {
-  strokeOpen_ = false;
+  Data& d = own();
+  d.strokeOpen = false;
   if (!(thickness > 0)) {
-    stroke_ = -1;
+    d.stroke = -1;
     return;
   }
-  pieces_.push_back({true, thickness, color, alpha, {}});
-  stroke_ = static_cast<int>(pieces_.size()) - 1;
+  d.pieces.push_back({true, thickness, color, alpha, {}});
+  d.stroke = static_cast<int>(d.pieces.size()) - 1;
 }
 
 void Graphics::moveCursor(Point p) {
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-  cursor_ = p;
-  fillOpen_ = strokeOpen_ = false;
+  Data& d = own();
+  d.cursor = p;
+  d.fillOpen = d.strokeOpen = false;
 }
 
 void Graphics::moveTo(double x, double y) { moveCursor({x, y}); }
 
 void Graphics::extend(Point p) {
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a broken point would break the fill
+  Data& d = own();
   auto grow = [&](int index, bool& open) {
     if (index < 0) return;
-    auto& contours = pieces_[static_cast<std::size_t>(index)].contours;
-    if (!open) contours.push_back({cursor_});
+    auto& contours = d.pieces[static_cast<std::size_t>(index)].contours;
+    if (!open) contours.push_back({d.cursor});
     open = true;
     contours.back().push_back(p);
   };
-  grow(fill_, fillOpen_);
-  grow(stroke_, strokeOpen_);
-  cursor_ = p;
+  grow(d.fill, d.fillOpen);
+  grow(d.stroke, d.strokeOpen);
+  d.cursor = p;
 }
 
 void Graphics::lineTo(double x, double y) {
@@ -166,7 +183,7 @@ void Graphics::lineTo(double x, double y) {
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay) {
   std::vector<Point> pts;
-  flattenQuad(cursor_, {cx, cy}, {ax, ay}, pts);
+  flattenQuad(d_->cursor, {cx, cy}, {ax, ay}, pts);
   for (Point p : pts) extend(p);
   changed();
 }
@@ -215,7 +232,7 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 
 std::optional<Rect> Graphics::bounds() const {
   std::optional<Rect> box;
-  for (const Piece& piece : pieces_) {
+  for (const Piece& piece : d_->pieces) {
     const double pad = piece.stroke ? piece.thickness / 2 : 0;
     for (const Contour& c : piece.contours) {
       for (Point p : c) {
@@ -228,7 +245,7 @@ std::optional<Rect> Graphics::bounds() const {
 }
 
 bool Graphics::hit(Point p) const {
-  for (const Piece& piece : pieces_) {
+  for (const Piece& piece : d_->pieces) {
     if (piece.stroke) {
       for (const Contour& c : piece.contours) {
         for (std::size_t i = 1; i < c.size(); ++i) {
@@ -252,18 +269,20 @@ bool Graphics::hit(Point p) const {
 }
 
 const std::vector<ShapeVertex>& Graphics::triangles() const {
-  if (stale_) tessellate();
-  return triangles_;
+  if (d_->stale) tessellate();
+  return d_->triangles;
 }
 
+// Shared drawings are alike for all who share them, so their triangles are cut once for all.
 void Graphics::tessellate() const {
-  triangles_.clear();
-  stale_ = false;
-  for (const Piece& piece : pieces_) {
+  auto& out = d_->triangles;
+  out.clear();
+  d_->stale = false;
+  for (const Piece& piece : d_->pieces) {
     const auto r = static_cast<float>(redOf(piece.color)), g = static_cast<float>(greenOf(piece.color)),
                b = static_cast<float>(blueOf(piece.color)), a = static_cast<float>(piece.alpha);
     auto emit = [&](Point p) {
-      triangles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a});
+      out.push_back({static_cast<float>(p.x), static_cast<float>(p.y), r, g, b, a});
     };
     if (piece.stroke) {
       for (const Contour& c : piece.contours) strokeBand(c, piece.thickness / 2, emit);

@@ -2,8 +2,11 @@
 // Vector drawing for sprites and shapes: solid fills (even-odd) and strokes made of lines and
 // quadratic curves, with rectangle, rounded rectangle, circle and ellipse helpers. Curves are
 // flattened and fills cut into triangles once per change; the triangles are kept for each frame.
+// A drawing can be shared: the hundreds of copies of a designed shape hold one outline and one
+// set of triangles, and the first change to a copy gives it its own.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,7 +37,10 @@ class Graphics {
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double w, double h);
 
-  bool empty() const { return pieces_.empty(); }
+  // Shows the other's drawing, shared until either changes.
+  void shareFrom(const Graphics& other);
+
+  bool empty() const { return d_->pieces.empty(); }
   std::optional<Rect> bounds() const;
   bool hit(Point local) const;  // on a fill or within a stroke
   const std::vector<ShapeVertex>& triangles() const;
@@ -49,19 +55,24 @@ class Graphics {
     std::vector<Contour> contours;
   };
 
+  struct Data {
+    std::vector<Piece> pieces;
+    int fill = -1;                              // index of the open fill
+    int stroke = -1;                            // index of the current line style
+    bool fillOpen = false, strokeOpen = false;  // whether a contour is being extended
+    Point cursor;
+    bool stale = true;
+    std::vector<ShapeVertex> triangles;
+  };
+
+  Data& own();  // the drawing, first copied when it is shared
   void changed();
   void moveCursor(Point p);
   void extend(Point p);
   void addClosed(const Contour& c);
   void tessellate() const;
 
-  std::vector<Piece> pieces_;
-  int fill_ = -1;                               // index of the open fill
-  int stroke_ = -1;                             // index of the current line style
-  bool fillOpen_ = false, strokeOpen_ = false;  // whether a contour is being extended
-  Point cursor_;
-  mutable bool stale_ = true;
-  mutable std::vector<ShapeVertex> triangles_;
+  std::shared_ptr<Data> d_ = std::make_shared<Data>();
   std::function<void()> onChange_;
 };
 

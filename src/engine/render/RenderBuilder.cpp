@@ -32,21 +32,28 @@ void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
   if (color.alphaMul <= 0) return;
   const Matrix m = parent * object.transform();
   const auto& mask = object.mask();
-  std::size_t maskAt = 0;
+  const std::size_t maskAt = list_.commands.size(), maskVertices = list_.vertices.size();
+  std::size_t contentAt = 0;
   if (mask) {
-    maskAt = list_.commands.size();
     list_.commands.push_back(marker(RenderOp::BeginMask));
     const Matrix maskParent = mask->parent() ? rootToTarget_ * mask->parent()->concatenatedMatrix() : parent;
     drawMask(*mask, maskParent);
     list_.commands.push_back(marker(RenderOp::EndMaskContent));
+    contentAt = list_.commands.size();
   }
   object.renderContent(*this, m, color);
   if (const auto* container = object.asContainer()) {
     for (const auto& child : container->children()) draw(*child, m, color);
   }
-  if (mask) {
-    list_.commands.push_back(marker(RenderOp::EndMask, static_cast<std::uint32_t>(maskAt)));
+  if (!mask) return;
+  // A masked object that paints nothing here (an idle effect layer, content off the viewport)
+  // leaves no mask behind, so the renderer has no stencil pass to make for it.
+  if (list_.commands.size() == contentAt) {
+    list_.commands.resize(maskAt);
+    list_.vertices.resize(maskVertices);
+    return;
   }
+  list_.commands.push_back(marker(RenderOp::EndMask, static_cast<std::uint32_t>(maskAt)));
 }
 
 // A mask paints its coverage: its own visibility, alpha and colours do not matter.

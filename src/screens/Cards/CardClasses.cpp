@@ -4,6 +4,7 @@
 #include "screens/Cards/AlbumScreen.h"
 #include "screens/Cards/ArmoryBox.h"
 #include "screens/Cards/BoosterGraphics.h"
+#include "screens/Cards/BoosterHelpPage.h"
 #include "screens/Cards/CardBox.h"
 #include "screens/Cards/CardGlow.h"
 #include "screens/Cards/CardGraphics.h"
@@ -29,6 +30,7 @@
 namespace rf {
 
 void registerCardClasses(ClipLibrary& l) {
+  installBoosterHelpPage();
   l.registerClass<CardGraphics>("CardGraphics");
   l.registerClass<BoosterGraphics>("BoosterGraphics");
   l.registerClass<ChestGraphics>("ChestGraphics");

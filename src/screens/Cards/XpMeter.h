@@ -7,10 +7,11 @@
 #include "engine/clips/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "model/PlayerLevel.h"
+#include "ui/MenuItems/LevelBadge.h"
 
 namespace rf {
 
-class XpMeter : public MovieClip {
+class XpMeter : public MovieClip, public LevelBadge {
  public:
   static constexpr int kFrames = 19;
   static constexpr double kPulseDelay = 0.25;
@@ -21,7 +22,7 @@ class XpMeter : public MovieClip {
   MovieClip& bg;
   TextField& lvlText;
 
-  void init(const PlayerLevel& level);
+  void init(const PlayerLevel& level) override;
   void animate();
   void killAnimation();
   // Kept for callers; it shows nothing.

@@ -18,17 +18,6 @@ constexpr double kDisabledBrightness = 0.5;
 
 std::string facePath(int value) { return "dice/BmpDice" + std::to_string(value) + ".png"; }
 
-// The grid of the dice sheet is given in units; the shipped sheet is drawn at a higher density,
-// so its cells are cut at the pixel size of one unit frame.
-std::string gridForDensity(double density) {
-  std::string grid(ANIMATIONS::diceWhiteSheetData);
-  const std::string unit = "187";
-  const std::string pixels = std::to_string(static_cast<int>(std::lround(187 * density)));
-  for (auto at = grid.find(unit); at != std::string::npos; at = grid.find(unit, at + pixels.size()))
-    grid.replace(at, unit.size(), pixels);
-  return grid;
-}
-
 double now() { return Scheduler::current() ? Scheduler::current()->now() : 0; }
 
 }  // namespace
@@ -59,7 +48,7 @@ void DiceBattle::startTumble() {
   if (animation) removeChild(animation.get());
   auto& images = ClipLibrary::current()->images();
   auto sheet = images.image(ANIMATIONS::diceWhiteSheet);
-  animation = std::make_shared<SpriteSheetClip>(*sheet, gridForDensity(sheet->density()));
+  animation = std::make_shared<SpriteSheetClip>(*sheet, ANIMATIONS::diceWhiteSheetData);
   animation->setPosition(kTumbleX, kTumbleY);
   animation->jumpAndStop("ROLL");
   addChild(animation);

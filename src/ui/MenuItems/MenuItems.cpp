@@ -9,10 +9,13 @@
 #include "model/PlayerLevel.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/AvatarIcon.h"
+#include "ui/MenuItems/LevelBadge.h"
 #include "ui/MenuItems/ProgressMasking.h"
 
 namespace rf::menu {
 namespace {
+
+constexpr std::string_view kLevelText = "lvlText";
 
 std::string whole(double v) {
   char buf[32];
@@ -63,16 +66,18 @@ void PlayerAvatar::init(const PlayerLevel& level) {
   auto& meter = child<MovieClip>("xpMeter");
   meter.setMouseEnabled(false);
   meter.setMouseChildren(false);
-  // TODO: the level badge of the card views takes the whole level record here; until it exists
-  // the badge shows the level's number.
-  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName("textValue"))) text->setText(whole(level.lvl));
-  if (meter.hasLabel("level")) meter.gotoAndStop("level");
+  if (auto* badge = dynamic_cast<LevelBadge*>(&meter)) {
+    badge->init(level);
+    return;
+  }
+  // A badge made without the card classes shows the number alone.
+  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName(kLevelText))) text->setText(whole(level.lvl));
 }
 
 void PlayerAvatar::setMax() {
   auto& meter = child<MovieClip>("xpMeter");
   meter.gotoAndStop(1);
-  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName("textValue"))) {
+  if (auto* text = dynamic_cast<TextField*>(meter.getChildByName(kLevelText))) {
     text->setText(whole(GAMERULES::LEVEL_PLAYER_MAX));
   }
 }

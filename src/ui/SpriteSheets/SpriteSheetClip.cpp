@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "ui/SpriteSheets/SpriteSheetBitmap.h"
 
 namespace rf {
 
+namespace {
+int toPixels(double units, double density) { return static_cast<int>(std::lround(units * density)); }
+}  // namespace
+
+// The grid is given at one pixel a unit; a sheet drawn at a higher density has that many more
+// pixels to a frame, so its cells are cut at the sheet's density and shown at the grid's size.
 SpriteSheetClip::SpriteSheetClip(const Image& sheet, std::string_view gridDescription) {
   if (auto grid = parseGrid(gridDescription)) grid_ = std::move(*grid);
-  if (grid_.frameWidth > 0 && grid_.frameHeight > 0) {
-    const int columns = sheet.width() / grid_.frameWidth;
-    const int rows = sheet.height() / grid_.frameHeight;
+  const double density = sheet.density();
+  const int cellW = toPixels(grid_.frameWidth, density), cellH = toPixels(grid_.frameHeight, density);
+  if (cellW > 0 && cellH > 0) {
+    const int columns = sheet.width() / cellW;
+    const int rows = sheet.height() / cellH;
     for (int i = 0; i < columns * rows; ++i) {
-      frames_.push_back(cutImage(sheet, (i % columns) * grid_.frameWidth, (i / columns) * grid_.frameHeight,
-                                 static_cast<int>(grid_.frameWidth * drawScale),
-                                 static_cast<int>(grid_.frameHeight * drawScale)));
+      frames_.push_back(cutImage(sheet, (i % columns) * cellW, (i / columns) * cellH,
+                                 toPixels(grid_.frameWidth * drawScale, density),
+                                 toPixels(grid_.frameHeight * drawScale, density)));
     }
   }
   currentEndFrame = numFrames();

@@ -1,8 +1,9 @@
 #pragma once
 // A frame animation from a sheet cut into a regular grid, with labelled frame ranges (the
-// rolling dice). Frames are numbered from 1, row by row. The owner sets the pace by calling
-// step(); a range played without looping shows its last frame on one step and announces
-// "complete" on the next.
+// rolling dice). Frames are numbered from 1, row by row. The grid's sizes are stage units: a
+// sheet drawn at a higher density is cut at its own pixel size, so its frames show at the size
+// the grid gives. The owner sets the pace by calling step(); a range played without looping
+// shows its last frame on one step and announces "complete" on the next.
 #include <memory>
 #include <string>
 #include <string_view>

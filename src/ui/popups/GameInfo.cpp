@@ -1,12 +1,24 @@
 #include "ui/popups/GameInfo.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/text/TextField.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/PopupKit.h"
 
 namespace rf {
+namespace {
+
+std::map<std::string, GameInfo::PageFiller, std::less<>>& fillers() {
+  static std::map<std::string, GameInfo::PageFiller, std::less<>> table;
+  return table;
+}
+
+}  // namespace
+
+void GameInfo::setPageFiller(std::string_view page, PageFiller fill) { fillers()[std::string(page)] = std::move(fill); }
 
 GameInfo::GameInfo() {
   auto& items = child<MovieClip>("items");
@@ -33,8 +45,8 @@ void GameInfo::showInfo(std::string_view type) {
       items.gotoAndStop(type);
       items.setVisible(true);
       page_ = std::string(type);
-      // TODO: the "BOOSTER" page shows a sample booster and viking with the card views, and the
-      // "POWER" page a full power meter, once those views exist.
+      if (const auto fill = fillers().find(page_); fill != fillers().end()) fill->second(items);
+      // TODO: the battle's share installs the "POWER" page's filler: a full power meter.
     }
   }
   popup::fadeIn(*this, kFadeS);

@@ -2,6 +2,7 @@
 // The help box: a title, a text, an optional illustration page and a close button over a dimming
 // backdrop. A press on close or on the backdrop sends "CLOSE_WINDOW" and then "NULLIFY", both
 // bubbling. Like the dialog it ignores presses for its first half second on stage.
+#include <functional>
 #include <string_view>
 
 #include "engine/clips/MovieClip.h"
@@ -36,6 +37,11 @@ class GameInfo : public MovieClip {
   TextField& title();
   TextField& infoText();
   const std::string& shownPage() const { return page_; }
+
+  // What fills a page whose pictures are live views (a sample card, a full meter): the layer that
+  // owns those views installs it for its page.
+  using PageFiller = std::function<void(MovieClip& items)>;
+  static void setPageFiller(std::string_view page, PageFiller fill);
 
  private:
   void fitToText();
