@@ -37,6 +37,7 @@
 #include "app/MainSave.h"
 #include "app/MainScreens.h"
 #include "app/MainRaid.h"
+#include "app/MainRestore.h"
 #include "app/MainSocial.h"
 #include "app/MainSocialHighscores.h"
 #include "app/MainSocialProfile.h"
@@ -189,6 +190,7 @@ class Main : public MovieClip, public ScreenFields {
   MainSocialProfile profile{*this};
   MainSocialHighscores highscores{*this};
   MainRaid raids{*this};
+  MainRestore restore{*this};
 
   void wireMenu();
 

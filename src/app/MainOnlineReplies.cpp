@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Main.h"
+#include "core/Log.h"
 #include "app/MainOnline.h"
 #include "app/online/OtherPlayers.h"
 #include "app/online/ReplyFields.h"
@@ -173,8 +174,9 @@ void MainOnline::applyOwnReply(const std::string& type, const FormFields& reply)
   } else if (type == "FB_RESTORE") {
     if (reply::text(reply, "fbStatus").value_or("") == "ERROR") {
       m_.popups.showFeedbackDialog("#problem", "#restore_error");
+    } else {
+      m_.restore.restoreEmpire(reply);
     }
-    // TODO: the empire restore rebuilds the empire from a reply that is not "ERROR" here.
     m_.board.hideLoadingScreen();
   }
 }

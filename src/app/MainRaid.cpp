@@ -77,7 +77,11 @@ void MainRaid::raid_prepare(Event*) {
 void MainRaid::raid_start() {
   if (const auto& user = m_.user.userScreen; user && m_.user.isOpen()) {
     m_.save.set(keys::RaidObject, user->raidObject ? Value(user->raidObject) : Value{});
+    // A raid is avenged once: the profile opened again after it offers an ordinary raid.
+    user->isRevenge = false;
+    user->raidObject = nullptr;
   }
+  m_.online.targetUser.raidObject = nullptr;
   m_.isRaiding = true;
   m_.battle.showPrepareScreen(false);
 }

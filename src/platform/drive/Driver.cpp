@@ -139,12 +139,17 @@ bool Driver::parseTime(const std::string& text, std::int64_t& epochMs) {
 }
 
 bool Driver::start(std::string& error) {
-  std::int64_t epoch = 0;
-  if (!parseTime(options_.now, epoch)) {
-    error = "--now wants a time such as 2026-01-05T10:00, not " + options_.now;
-    return false;
+  // The wall clock is set once: a restart goes on from where the stopped game left the clock, as
+  // it would on a device, instead of turning it back to --now.
+  if (!clockSet_) {
+    std::int64_t epoch = 0;
+    if (!parseTime(options_.now, epoch)) {
+      error = "--now wants a time such as 2026-01-05T10:00, not " + options_.now;
+      return false;
+    }
+    clock_.setWall(epoch);
+    clockSet_ = true;
   }
-  clock_.setWall(epoch);
   if (!fonts_.open(options_.assetsFolder, error)) return false;
   images_ = std::make_unique<DesktopImageSource>(options_.assetsFolder);
   services_ = std::make_unique<DesktopServices>(options_.assetsFolder, clock_, application_, Waker{},

@@ -83,6 +83,7 @@ class Driver {
   Options options_;
   GameFactory factory_;
   SimulatedClock clock_;
+  bool clockSet_ = false;
   Lifecycle lifecycle_;
   DesktopApplication application_;
   TtfFontBackend fonts_;
