@@ -12,6 +12,7 @@ namespace rf::bench {
 int boardFrame();
 int collection();
 int reveal();
+int boardDrag();
 
 inline double threadMs() {
   timespec ts{};

@@ -17,6 +17,7 @@ constexpr Case kCases[] = {
     {"board", rf::bench::boardFrame, "a board-like frame on the real renderer"},
     {"collection", rf::bench::collection, "the card collection with 500 vikings: opening and a long drag"},
     {"reveal", rf::bench::reveal, "the income reveal's card views: 28 a won card"},
+    {"board-drag", rf::bench::boardDrag, "the game's board with all 93 tiles owned, dragged"},
 };
 
 }  // namespace

@@ -15,3 +15,10 @@ if(rf_engine_bench_sources)
   target_include_directories(runefell-bench-engine PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(runefell-bench-engine PRIVATE runefell_engine benchmark::benchmark benchmark::benchmark_main)
 endif()
+
+# The battle screen's frame on the real renderer, and its photographs of each phase of a fight.
+file(GLOB rf_battle_bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/battle/*.cpp)
+if(rf_battle_bench_sources AND TARGET runefell_platform)
+  add_executable(runefell-bench-battle ${rf_battle_bench_sources})
+  target_link_libraries(runefell-bench-battle PRIVATE runefell_platform runefell_screens)
+endif()

@@ -90,16 +90,15 @@ void MainBattle::initBattleByMode(bool firstBattle) {
   auto& screen = *battleScreen;
   if (m_.isCaptain) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
-    const auto& c = m_.captains;
-    const double setup = GAMERULES::getSetupByUnits({c.captainType, c.captainType, c.captainType});
-    screen.initBattle(m_.player, battleCards, c.captainBoardID, c.captainDifficulty, kCaptainBoard, setup,
-                      kCaptainObjectives, false, c.captainOpponent);
+    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
+    screen.initBattle(m_.player, battleCards, captainBoardID, captainDifficulty, kCaptainBoard, setup,
+                      kCaptainObjectives, false, captainOpponent);
   } else if (m_.isRaiding) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
     auto target = m_.online.targetPlayer;
     auto cards = target ? BattleFlow::raidOpponentCards(*target) : std::vector<std::shared_ptr<UnitCard>>{};
-    screen.initBattle(m_.player, battleCards, kRaidTier, kRaidDifficulty, m_.boardID, kNoSetup, 0, false, target,
-                      std::move(cards));
+    screen.initBattle(m_.player, battleCards, kRaidTier, kRaidDifficulty, m_.boardID, kNoSetup, 0, false,
+                      target, std::move(cards));
   } else {
     const bool first = GAMERULES::pick(2) == 0;
     m_.audio.fadeMusicOut(first ? MainAudio::MusicBattle0 : MainAudio::MusicBattle1);
@@ -146,7 +145,9 @@ void MainBattle::stopAutoRoll() {
 }
 
 void MainBattle::chieftainActive(Event*) { m_.popups.showFeedbackDialog("#chieftain", "#chieftain_locked"); }
-void MainBattle::powerDisabled(Event*) { m_.popups.showFeedbackDialog("#dice_power", "#dice_power_disabled"); }
+void MainBattle::powerDisabled(Event*) {
+  m_.popups.showFeedbackDialog("#dice_power", "#dice_power_disabled");
+}
 void MainBattle::saveGame(Event*) { m_.save.saveGame(); }
 
 void MainBattle::showBattleCards(Event*) {

@@ -32,6 +32,10 @@ class MainBattle : public Lifetime, public BattleHost {
   // The coming or running battle, as whoever opens the preparation sets it.
   std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
   double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
+  double captainBoardID = 1;         // the captain's board, 1 to 3
+  double captainDifficulty = 0;      // its step on the ladder, 0 to 4
+  std::string captainType;           // its tribe, "UNIT1" to "UNIT3"
+  std::shared_ptr<Player> captainOpponent;
   std::vector<std::string> battleCards;
   double pausePosition = 0;
   bool questPending = false;
@@ -46,8 +50,8 @@ class MainBattle : public Lifetime, public BattleHost {
   void popupSelected(Event* event = nullptr);
   void hideCardListPopup(Event* event = nullptr);
   // The card-list popup over the stage, with the given views.
-  void showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type = "CARDS",
-                         bool selectable = true);
+  void showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views,
+                         const std::string& type = "CARDS", bool selectable = true);
 
   // The battle.
   void startBattle(Event* event = nullptr, bool firstBattle = false);

@@ -45,7 +45,7 @@ constexpr QuestStep kQuestSteps[] = {
 };
 
 // The captain's board and ladder step as the analytics' levels of "Boss".
-std::string bossLevels(const MainCaptains& c) {
+std::string bossLevels(const MainBattle& c) {
   return "Boss:" + numberText(c.captainBoardID) + ":" + numberText(c.captainDifficulty);
 }
 
@@ -92,7 +92,8 @@ void MainBattle::victory(Event*) {
       m_.popups.showFeedbackDialog(
           "#raid_bonus", "#raid_bonus_text", numberText(wanted),
           numberText(roundHalfUp(GAMERULES::RAID_BONUS.at(static_cast<std::size_t>(at)) * kPercent)),
-          numberText(roundHalfUp((GAMERULES::RAID_WANTED_BONUS.at(static_cast<std::size_t>(at)) - 1) * kPercent)));
+          numberText(
+              roundHalfUp((GAMERULES::RAID_WANTED_BONUS.at(static_cast<std::size_t>(at)) - 1) * kPercent)));
     }
   }
   hideBattle();
@@ -162,13 +163,13 @@ void MainBattle::avengeRaid() {
 }
 
 void MainBattle::winCaptain(Reward& reward) {
-  const auto& c = m_.captains;
-  if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(c), 0);
-  m_.player->captainsDefeated[numberText(c.captainBoardID) + "_" + c.captainType] += 1;
+  if (m_.services.analytics)
+    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(*this), 0);
+  m_.player->captainsDefeated[numberText(captainBoardID) + "_" + captainType] += 1;
   m_.empire.showEmpire();
-  if (!m_.debug_win) m_.captains.showCaptains(c.captainBoardID, c.captainType);
-  if (auto bonus = GAMERULES::getCaptainReward(c.captainBoardID, c.captainDifficulty)) reward.mergeReward(*bonus);
-  reward.CARDS.push_back(GAMERULES::getChestCard(c.captainBoardID));
+  if (!m_.debug_win) m_.captains.showCaptains(captainBoardID, captainType);
+  if (auto bonus = GAMERULES::getCaptainReward(captainBoardID, captainDifficulty)) reward.mergeReward(*bonus);
+  reward.CARDS.push_back(GAMERULES::getChestCard(captainBoardID));
 }
 
 void MainBattle::showWeaknessHelp() {
@@ -213,7 +214,8 @@ void MainBattle::defeat(Event*) {
   if (captain) {
     m_.tutorials.checkCompletedTutorial(kTaskCaptain);
     m_.empire.showEmpire();
-    if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(m_.captains), 0);
+    if (m_.services.analytics)
+      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(*this), 0);
   }
   m_.isRaiding = false;
   m_.isCaptain = false;

@@ -39,8 +39,8 @@ struct Opening {
   double unitDifficulty = kNoSetup;
 };
 
-std::vector<std::shared_ptr<StrategyCard>> strategyOffer(const Player& player,
-                                                         const std::vector<std::shared_ptr<StrategyCard>>& slots) {
+std::vector<std::shared_ptr<StrategyCard>> strategyOffer(
+    const Player& player, const std::vector<std::shared_ptr<StrategyCard>>& slots) {
   std::vector<std::shared_ptr<StrategyCard>> offer;
   for (const auto& kind : GAMERULES::getPlayerUnlockedStrategyCards(player.getLevel())) {
     auto card = std::make_shared<StrategyCard>();
@@ -87,8 +87,7 @@ void MainBattle::showPrepareScreen(bool useRecommended) {
     // A raid never chooses for the player, whatever the setting says.
     open = {player.cardDeck, m_.debug_select};
   } else if (m_.isCaptain) {
-    const auto& type = m_.captains.captainType;
-    const double setup = GAMERULES::getSetupByUnits({type, type, type});
+    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
     open = {listFor(setup), chosenForMe, setup, kCaptainDifficulty};
   } else if (battleTile) {
     const double setup = battleTile->unitSetup;
@@ -123,8 +122,8 @@ void MainBattle::initStrategySelect(Event*) {
   showCardListPopup(views, "CARDS", true);
 }
 
-void MainBattle::showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views, const std::string& type,
-                                   bool selectable) {
+void MainBattle::showCardListPopup(const std::vector<std::shared_ptr<DisplayObject>>& views,
+                                   const std::string& type, bool selectable) {
   // The cards' share makes it, with its swipe hint; the picks come back to popupSelected.
   m_.cards.showCardListPopup(views, type, selectable);
 }

@@ -21,7 +21,8 @@ struct QuestText {
   std::string_view type;
   std::string_view key;
 };
-constexpr QuestText kQuestTexts[] = {{"WINS", "#quest_wins"}, {"STRATEGY", "#quest_spells"}, {"DYING", "#quest_dying"}};
+constexpr QuestText kQuestTexts[] = {
+    {"WINS", "#quest_wins"}, {"STRATEGY", "#quest_spells"}, {"DYING", "#quest_dying"}};
 
 menu::DailyQuestGfx* symbolOf(Main& m) {
   return m.menu ? dynamic_cast<menu::DailyQuestGfx*>(m.menu->getChildByName(kSymbol)) : nullptr;

@@ -10,8 +10,8 @@
 #include "model/DailyQuest.h"
 #include "model/Reward.h"
 #include "model/Social/RaidObject.h"
-#include "model/TimeManager.h"
 #include "model/Tiles/Tile.h"
+#include "model/TimeManager.h"
 #include "model/board/BoardGenerator.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Battle/BattleScreen.h"
@@ -61,7 +61,8 @@ TEST_F(BattleFlowTest, ATileBattleIsSetUpFromTheLineUpAndItsWinTakesTheTile) {
   EXPECT_EQ(screen.engine().tier, main().battle.battleTile->getTier());
   std::set<std::string> brought;
   for (const auto& c : screen.cardsUsedPlayer) brought.insert(c->GUID);
-  EXPECT_EQ(brought, std::set<std::string>(main().battle.battleCards.begin(), main().battle.battleCards.end()));
+  EXPECT_EQ(brought,
+            std::set<std::string>(main().battle.battleCards.begin(), main().battle.battleCards.end()));
 
   // The victory: its XP first, then the pay-out with half the gold again from the rogues.
   std::vector<double> xpBefore;
@@ -124,8 +125,11 @@ TEST_F(BattleFlowTest, TheQuestCountsOnlyTheWinsOfItsType) {
     bool strategyUsed, vikingDead;
     std::uint32_t steps;
   };
-  const Case cases[] = {{"STRATEGY", true, false, 0}, {"STRATEGY", false, true, 1}, {"DYING", false, true, 0},
-                        {"DYING", true, false, 1},   {"WINS", true, true, 1}};
+  const Case cases[] = {{"STRATEGY", true, false, 0},
+                        {"STRATEGY", false, true, 1},
+                        {"DYING", false, true, 0},
+                        {"DYING", true, false, 1},
+                        {"WINS", true, true, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + (c.strategyUsed ? " strategy" : "") + (c.vikingDead ? " death" : ""));
     auto& q = *player().dailyQuest;
@@ -188,10 +192,10 @@ TEST_F(BattleFlowTest, ALostRaidCountsAndTellsThePlayer) {
 
 TEST_F(BattleFlowTest, ACaptainWinCountsTheCaptainAndAddsAChestOfItsBoard) {
   main().isCaptain = true;
-  main().captains.captainBoardID = 2;
-  main().captains.captainDifficulty = 1;
-  main().captains.captainType = "UNIT3";
-  main().captains.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
+  main().battle.captainBoardID = 2;
+  main().battle.captainDifficulty = 1;
+  main().battle.captainType = "UNIT3";
+  main().battle.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
   auto& screen = fight();
   EXPECT_EQ(screen.engine().mode(), BattleMode::Captain);
   main().battle.victory();

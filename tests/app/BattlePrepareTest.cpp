@@ -59,7 +59,8 @@ TEST_F(BattlePrepareTest, PicksAndRoundsFollowTheDeckSize) {
   struct Case {
     std::size_t deck, prePicked, rounds, offer;
   };
-  const Case cases[] = {{10, 10, 0, 0}, {11, 9, 1, 2}, {12, 9, 1, 2}, {20, 5, 5, 2}, {29, 0, 10, 2}, {30, 0, 10, 3}};
+  const Case cases[] = {{10, 10, 0, 0}, {11, 9, 1, 2},  {12, 9, 1, 2},
+                        {20, 5, 5, 2},  {29, 0, 10, 2}, {30, 0, 10, 3}};
   startAndPlay();
   for (const auto& c : cases) {
     SCOPED_TRACE("deck of " + std::to_string(c.deck));
@@ -125,7 +126,8 @@ TEST_F(BattlePrepareTest, AutoSelectStartsAtOnceExceptInARaid) {
   settle();
   EXPECT_FALSE(shown("prepareScreen"));
   ASSERT_EQ(main().battle.battleCards.size(), 10u);
-  EXPECT_EQ(std::set<std::string>(main().battle.battleCards.begin(), main().battle.battleCards.end()).size(), 10u);
+  EXPECT_EQ(std::set<std::string>(main().battle.battleCards.begin(), main().battle.battleCards.end()).size(),
+            10u);
 
   main().isRaiding = true;
   auto& raid = open();

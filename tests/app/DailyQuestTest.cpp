@@ -64,7 +64,8 @@ TEST_F(DailyQuestTest, ANewDayReplacesTheQuestAndTheFirstQuestWaitsOutOfSight) {
   EXPECT_EQ(quest().day, TimeManager::getTotalDays());
   EXPECT_EQ(quest().progress, 0u);
   EXPECT_EQ(quest().level, 0u);
-  EXPECT_TRUE(quest().TYPE == "WINS" || quest().TYPE == "STRATEGY" || quest().TYPE == "DYING") << quest().TYPE;
+  EXPECT_TRUE(quest().TYPE == "WINS" || quest().TYPE == "STRATEGY" || quest().TYPE == "DYING")
+      << quest().TYPE;
   EXPECT_EQ(badge(), "0/" + std::to_string(quest().target));
   run(2);
   EXPECT_TRUE(symbol().visible());

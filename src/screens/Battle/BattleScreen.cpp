@@ -54,7 +54,8 @@ BattleScreen::BattleScreen()
       tutorialBox(child<MovieClip>("tutorialBox")),
       turnBanner_(child<MovieClip>("turnBanner")),
       turnText_(turnBanner_.child<TextField>("turnText")),
-      throwHint_(child("throwHint")) {
+      throwHint_(child("throwHint")),
+      tapHand_(child("tapHand")) {
   stop();
   swapDeckCard.setVisible(false);
   swapDeckCard.setMouseEnabled(false);
@@ -63,7 +64,7 @@ BattleScreen::BattleScreen()
   turnBanner_.setMouseEnabled(false);
   turnBanner_.setMouseChildren(false);
   throwHint_.setVisible(false);
-  throwHint_.setMouseEnabled(false);
+  tapHand_.setVisible(false);
   for (auto& m : movingIn_) m.assign(CardsPlaced::kSlots, false);
 }
 
@@ -87,7 +88,7 @@ void BattleScreen::wire() {
   enemyPlaced.on(cardEvents::CardSelected, this, &BattleScreen::onEnemyRowCard);
   cardBox.on(cardEvents::CardSelected, this, &BattleScreen::onDrawerCard);
   powerMeterPlayer.on(events::MouseDown, this, &BattleScreen::onMeterPressed);
-  strategyCardList.init(kStrategiesPerScreen, 0, kStrategySpacing, 0);
+  strategyCardList.init(kStrategiesPerScreen, 0, kStrategySpacing, 0, kStrategyAreaWidth, kStrategyAreaHeight);
   avatarReward.setVisible(false);
   chestReward.setVisible(false);
   opponentAvatar.setVisible(false);
@@ -340,16 +341,22 @@ void BattleScreen::syncControls() {
   for (std::size_t i = 0; i < views.size(); ++i) {
     const bool spent = i < engine_.strategyCards.size() && engine_.strategyCards[i]->used;
     if (spent) continue;
+    // A card that cannot be played now is dimmed, so what may be tapped stands out.
     if (engine_.strategyTakesTaps(i)) {
       views[i]->enableInteraction();
       views[i]->setAlpha(1);
     } else {
       views[i]->disableInteraction();
-      views[i]->setAlpha(locked ? 1 : 0.55);
+      views[i]->setAlpha(kIdleStrategyAlpha);
     }
   }
+  // A closed drawer lies above the stage: it is left out of the frame until it moves again.
+  cardBox.setVisible(cardBox.y() > cardBox.hiddenY || Tweens::current()->isTweening(cardBox));
   const bool throwDue = engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled;
   throwHint_.setVisible(throwDue);
+  tapHand_.setVisible(throwDue && !engine_.autoRoll && !engine_.isSwapping && !engine_.isBoosting);
+  const Phase p = engine_.phase();
+  if (!endShown_ && (p == Phase::Ending || p == Phase::AwaitingXp || p == Phase::ShowingXp)) showEnd();
 }
 
 void BattleScreen::syncMeters() {

@@ -40,10 +40,13 @@ class BattleScreen : public MovieClip {
   static constexpr std::string_view kSymbol = "BattleScreen";
   static constexpr double kStrategiesPerScreen = 4;
   static constexpr double kStrategySpacing = -11;
+  static constexpr double kStrategyAreaWidth = 706;  // four views in the strip's own units
+  static constexpr double kStrategyAreaHeight = 240;
   static constexpr double kRewardPulseDelay = 1;
   static constexpr double kRewardPulseScale = 1.3;
   static constexpr double kRewardPulseSeconds = 0.5;
   static constexpr double kChestBelowAvatarY = 279;
+  static constexpr double kIdleStrategyAlpha = 0.55;
 
   BattleScreen();
   ~BattleScreen() override;
@@ -146,6 +149,8 @@ class BattleScreen : public MovieClip {
   void factions(const Outcome& o);
   void turnBegins(Side side);
   void handOver(Side side);
+  void showBanner(std::string_view frame, std::string_view textKey, bool stays);
+  void showEnd();
   void showXp(const Outcome& o);
   void shake(double strength);
   void resyncRow(Side s);
@@ -167,6 +172,8 @@ class BattleScreen : public MovieClip {
   MovieClip& turnBanner_;  // whose turn it is, and what to tap
   TextField& turnText_;
   DisplayObject& throwHint_;  // the glow round the player's tray while a throw is due
+  DisplayObject& tapHand_;
+  bool endShown_ = false;
   std::vector<bool> movingIn_[2];  // a slot whose replacement waits at the stack
   double lastMs_ = -1;
   bool wired_ = false;

@@ -50,6 +50,13 @@ constexpr double kBannerHold = 1.1;
 constexpr double kSpentAlpha = 0.45;
 constexpr std::string_view kYourTurn = "#battle_your_turn";
 constexpr std::string_view kFoesTurn = "#battle_foes_turn";
+constexpr std::string_view kVictory = "#victory";
+constexpr std::string_view kDefeat = "#battle_defeat";
+constexpr std::string_view kAimPrefix = "battle_aim_";  // a text key: "#", this, then the strategy kind
+constexpr std::string_view kBannerPlayer = "player";
+constexpr std::string_view kBannerEnemy = "enemy";
+constexpr std::string_view kBannerVictory = "victory";
+constexpr std::string_view kBannerDefeat = "defeat";
 
 // What a label says: its number, or nothing for the labels that show a word or a picture.
 std::string labelText(const Outcome& o) {
@@ -154,15 +161,36 @@ void BattleScreen::handOver(Side side) {
 void BattleScreen::turnBegins(Side side) {
   tray(side).enable();
   tray(otherSide(side)).disable();
-  turnText_.setText(LangTool::translateQuick(side == Side::Player ? kYourTurn : kFoesTurn));
-  turnBanner_.gotoAndStop(side == Side::Player ? "player" : "enemy");
+  if (side == Side::Player) {
+    showBanner(kBannerPlayer, kYourTurn, false);
+  } else {
+    showBanner(kBannerEnemy, kFoesTurn, false);
+  }
+}
+
+// The ribbon across the table: whose turn it is (it fades by itself), what a strategy card
+// waits for, or how the fight ended (those stay).
+void BattleScreen::showBanner(std::string_view frame, std::string_view textKey, bool stays) {
+  if (endShown_) return;
+  turnText_.setText(LangTool::translateQuick(textKey));
+  turnBanner_.gotoAndStop(frame);
   auto& tweens = *Tweens::current();
   tweens.killTweensOf(turnBanner_);
+  if (!turnBanner_.visible()) turnBanner_.setAlpha(0);
   turnBanner_.setVisible(true);
-  turnBanner_.setAlpha(0);
   tweens.to(turnBanner_, kBannerSeconds, {.alpha = 1.0, .owner = this});
+  if (stays) return;
   tweens.to(turnBanner_, kBannerSeconds,
             {.alpha = 0.0, .delay = kBannerHold, .owner = this, .onComplete = [this] { turnBanner_.setVisible(false); }});
+}
+
+void BattleScreen::showEnd() {
+  const bool won = std::any_of(activeCardsPlayer.begin(), activeCardsPlayer.end(),
+                               [](const auto& c) { return c && c->alive; });
+  showBanner(won ? kBannerVictory : kBannerDefeat, won ? kVictory : kDefeat, true);
+  endShown_ = true;
+  throwHint_.setVisible(false);
+  tapHand_.setVisible(false);
 }
 
 // ---- attacks ------------------------------------------------------------------------------------
@@ -344,6 +372,17 @@ void BattleScreen::aim(const Outcome& o) {
     placed.child("aimGlow").setVisible(target);
   }
   for (Side s : {Side::Player, Side::Enemy}) row(s).refreshCards(o.text);
+  if (none) {
+    if (turnBanner_.currentLabel() == kBannerPlayer && turnBanner_.visible()) {
+      Tweens::current()->to(turnBanner_, kBannerSeconds, {.alpha = 0.0, .owner = this, .onComplete = [this] {
+                                                            turnBanner_.setVisible(false);
+                                                          }});
+    }
+    return;
+  }
+  std::string key(1, '#');
+  key.append(kAimPrefix).append(o.text);
+  showBanner(kBannerPlayer, key, true);
 }
 
 void BattleScreen::strategySpent(const Outcome& o) {

@@ -64,6 +64,8 @@ void CardsPlaced::init(const std::vector<std::shared_ptr<UnitCard>>& cards, cons
     const auto at = static_cast<std::size_t>(i);
     blank(i).init(nullptr);
     blank(i).setVisible(true);
+    // The empty slot is the row's own carved recess; the blank view only plays the death.
+    blank(i).blankBg.setAlpha(0);
     card(i).initMouse();
     bind(i, at < cards.size() ? cards[at] : nullptr);
   }

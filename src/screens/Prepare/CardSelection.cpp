@@ -37,7 +37,8 @@ void CardSelection::initCards(const std::vector<std::string>& ids, const Player&
   selectedGraphics = nullptr;
   // Fewer cards than slots stand in the middle: two in the gaps of the three, one in the centre.
   const double step = home_[1].x - home_[0].x;
-  const double shift = ids.size() < slots_.size() ? step * static_cast<double>(slots_.size() - ids.size()) / 2 : 0;
+  const double shift =
+      ids.size() < slots_.size() ? step * static_cast<double>(slots_.size() - ids.size()) / 2 : 0;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     auto& slot = *slots_[i];
     if (auto* tweens = Tweens::current()) tweens->killTweensOf(slot);

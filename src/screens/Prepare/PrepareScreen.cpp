@@ -51,7 +51,8 @@ PrepareScreen::PrepareScreen()
   LangTool::translate("#prepare_cards", selectList.headerText);
   LangTool::translate("#prepare_spells", strategyList.headerText);
   LangTool::translate("#ready", readyBtn.child<TextField>("textValue"));
-  unitCardList.init(kStripColumns, 0, kStripSpacing, 0, CardStrip::kDefaultArea, CardStrip::kDefaultArea, kStripScale);
+  unitCardList.init(kStripColumns, 0, kStripSpacing, 0, CardStrip::kDefaultArea, CardStrip::kDefaultArea,
+                    kStripScale);
   readyBtn.setMouseChildren(false);
   readyBtn.on(events::MouseDown, this, "ready", [this](Event&) {
     if (!choosing_) beginBattle();
@@ -94,7 +95,8 @@ void PrepareScreen::init(Player& owner, std::vector<std::string> cards, bool aut
   availableCards = std::move(cards);
 
   if (autoSelect) {
-    while (selectedCards.size() < kBattleCards && !availableCards.empty()) selectedCards.push_back(drawFromPool());
+    while (selectedCards.size() < kBattleCards && !availableCards.empty())
+      selectedCards.push_back(drawFromPool());
   } else {
     const std::size_t picks = prePicked(availableCards.size());
     for (std::size_t i = 0; i < picks; ++i) {
@@ -184,7 +186,12 @@ void PrepareScreen::addCard(const std::string& id, const CardGraphics* from) {
     return;
   }
   tweens->to(*copy, kFlySeconds,
-             {.x = end.x, .y = end.y, .scale = kStripScale, .ease = Ease::SineOut, .owner = this, .onComplete = [this] {
+             {.x = end.x,
+              .y = end.y,
+              .scale = kStripScale,
+              .ease = Ease::SineOut,
+              .owner = this,
+              .onComplete = [this] {
                 if (animatingCards.empty()) return;
                 removeChild(animatingCards.front().get());
                 animatingCards.pop_front();
@@ -205,7 +212,8 @@ void PrepareScreen::showStrategyCards() {
     tint.setVisible(false);
     return;
   }
-  tweens->to(tint, kFadeSeconds, {.alpha = 0, .owner = this, .onComplete = [this] { tint.setVisible(false); }});
+  tweens->to(tint, kFadeSeconds,
+             {.alpha = 0, .owner = this, .onComplete = [this] { tint.setVisible(false); }});
 }
 
 void PrepareScreen::setReadyEnabled(bool on) {

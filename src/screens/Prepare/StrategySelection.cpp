@@ -60,7 +60,8 @@ void StrategySelection::updateSelectedCard(std::shared_ptr<StrategyCard> card) {
 
 void StrategySelection::listCards() {
   selectedCards.clear();
-  for (const auto& view : addedCards) selectedCards.push_back(std::dynamic_pointer_cast<StrategyCard>(view->card));
+  for (const auto& view : addedCards)
+    selectedCards.push_back(std::dynamic_pointer_cast<StrategyCard>(view->card));
 }
 
 void StrategySelection::onTapped(Event& e) {

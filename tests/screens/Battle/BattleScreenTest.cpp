@@ -5,6 +5,8 @@
 
 #include "BattleScreenFixture.h"
 #include "screens/Battle/CardDeck.h"
+#include "screens/Battle/PowerMeter.h"
+#include "ui/Buttons/Toggles.h"
 #include "screens/Dice/DiceArea.h"
 
 namespace rf {
@@ -138,6 +140,114 @@ TEST_F(BattleScreenTest, RowsAndStacksDrawTheLiveRecordsThroughoutAFight) {
   int checked = 0;
   onScreen(5, Kind::Tile, &checked);
   EXPECT_GT(checked, 600) << "a fight lasts more than ten seconds";
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+struct BattleScreenEvents : BattleScreenFixture {
+  SeededRandom rules{21}, ids{22};
+  SimulatedClock hours;
+  ModelServices::Scope scope{&rules, &hours, &ids};
+
+  std::shared_ptr<BattleScreen> begin(Kind kind, bool onStage = true) {
+    auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+    if (onStage) engine.stage().addChild(s);
+    start(*s, test::makeSetup(rules, kind));
+    return s;
+  }
+  // Frames until the player may act.
+  void untilPlayerActs(BattleScreen& s) {
+    for (int f = 0; f < 6000 && !(s.engine().phase() == Phase::PlayerTurn && !s.battleLocked); ++f) frames(1);
+    ASSERT_EQ(s.engine().phase(), Phase::PlayerTurn);
+  }
+};
+
+// Named events stay on the screen for the document class; sounds bubble to whoever plays them.
+// A handler that drops the screen on its last event ends it safely.
+TEST_F(BattleScreenEvents, EventsStayOnTheScreenSoundsBubbleAndTheEndMayCloseIt) {
+  auto holder = std::make_shared<Sprite>();
+  engine.stage().addChild(holder);
+  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+  holder->addChild(s);
+  auto heardAbove = count(*holder, {battle::BATTLE_READY, battle::VICTORY_XP, battle::VICTORY, battle::DEFEAT,
+                                    battle::SOUND_CARD, battle::SOUND_UNIT1, battle::SOUND_UNIT2, battle::SOUND_UNIT3});
+  auto heardOn = count(*s, {battle::BATTLE_READY, battle::VICTORY_XP, battle::DEFEAT});
+  std::weak_ptr<BattleScreen> alive = s;
+  auto close = [&holder, &s](Event&) {
+    holder->removeChild(s.get());
+    s.reset();
+  };
+  s->on(battle::VICTORY, holder.get(), "close", close);
+  s->on(battle::DEFEAT, holder.get(), "close", close);
+  s->on(battle::VICTORY_XP, holder.get(), "xp", [&s](Event&) {
+    BattleFlow::grantVikingXP(s->cardsUsedPlayer, true);
+    s->updateXP();
+  });
+  start(*s, test::makeSetup(rules, Kind::Tile));
+  s->autoRoll.toggle();  // the player throws by the switch
+  EXPECT_EQ(heardOn->order.front(), battle::BATTLE_READY);
+  for (int f = 0; f < 60 * 600 && s; ++f) frames(1);
+  ASSERT_FALSE(s) << "the battle ended and its handler dropped the screen";
+  EXPECT_TRUE(alive.expired());
+  frames(30);  // nothing of the screen runs on
+  for (const auto& type : heardAbove->order) EXPECT_TRUE(type.starts_with("SOUND_")) << type << " bubbled";
+  EXPECT_GT(heardAbove->count, 10);
+}
+
+// The deck opens and closes the reserve drawer in the player's own turn; during the foe's turn
+// it is deaf. The document class switching auto-roll off is heard before the next throw.
+TEST_F(BattleScreenEvents, TheDeckAndTheAutoRollSwitchFollowTheTurn) {
+  auto s = begin(Kind::Tile);
+  untilPlayerActs(*s);
+  auto& drawer = s->cardBox;
+  tapOn(s->deckIcon, {0, 0});
+  frames(30);
+  EXPECT_EQ(drawer.y(), drawer.shownY) << "the deck opens the drawer";
+  tapOn(s->deckIcon, {0, 0});
+  frames(30);
+  EXPECT_EQ(drawer.y(), drawer.hiddenY);
+  EXPECT_FALSE(drawer.visible()) << "a closed drawer is left out of the frame";
+
+  s->autoRoll.toggle();
+  EXPECT_TRUE(s->engine().playerRolling) << "switching auto-roll on throws at once";
+  for (int f = 0; f < 6000 && s->engine().playerTurn; ++f) frames(1);
+  ASSERT_TRUE(s->battleLocked) << "the foe's turn";
+  tapOn(s->deckIcon, {0, 0});
+  frames(30);
+  EXPECT_EQ(drawer.y(), drawer.hiddenY) << "a locked deck does not open the drawer";
+  s->autoRoll.toggle();  // as the document class does on a suspend or a full meter
+  untilPlayerActs(*s);
+  frames(60);
+  EXPECT_FALSE(s->engine().playerRolled) << "with auto-roll off the player's turn waits for a tap";
+  tapTray(*s);
+  EXPECT_TRUE(s->engine().playerRolling);
+}
+
+// The set-up of the views follows the battle's kind: the scripted first battle locks auto-roll
+// and the meters and hides the foe's reserve, a tutorial keeps three of the foe's six.
+TEST_F(BattleScreenEvents, TheTutorialBattlesSetUpTheirViews) {
+  struct Case {
+    Kind kind;
+    bool tutorialBox, foeStack, metersOn;
+    int foeReserve;
+  };
+  const Case cases[] = {{Kind::First, true, false, false, 0},
+                        {Kind::Tutorial, true, true, true, 3},
+                        {Kind::Tile, false, true, true, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    auto s = begin(c.kind);
+    EXPECT_EQ(s->tutorialBox.visible(), c.tutorialBox);
+    EXPECT_EQ(s->deckIconEnemy.visible(), c.foeStack);
+    EXPECT_EQ(s->deckIconEnemy.visibleCards(), c.foeReserve);
+    EXPECT_EQ(s->powerMeterPlayer.veil().visible(), !c.metersOn) << "the meter veiled";
+    EXPECT_EQ(s->autoRoll.child("tint").visible(), c.kind == Kind::First) << "auto-roll greyed";
+    engine.stage().removeChild(s.get());
+  }
 }
 
 }  // namespace

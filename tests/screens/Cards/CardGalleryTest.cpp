@@ -11,7 +11,10 @@
 #include "engine/render/CpuRenderer.h"
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
+#include "model/AlbumAchievements.h"
+#include "screens/Cards/AlbumScreen.h"
 #include "screens/Cards/BoosterGraphics.h"
+#include "ui/Bitmaps/AlbumBitmaps.h"
 #include "screens/Cards/CardScreen.h"
 #include "screens/Cards/ChestBox.h"
 #include "screens/Cards/ChestGraphics.h"
@@ -47,7 +50,7 @@ void loadRawPictures(const std::string& folder, MemoryImages& images, FakeAssetL
       }
     }
     pixels.rgba.assign(image->data(), image->data() + std::size_t(w) * h * 4);
-    if (path == "vikings.png") assets.putImage("images/vikings.png", pixels);
+    if (path == "vikings.png" || path == "album/ALBUM.png") assets.putImage("images/" + path, pixels);
     images.add(path, image);
   }
 }
@@ -63,7 +66,9 @@ struct CardGallery : CardsFixture {
   CardGallery() {
     if (const std::string folder = env("RUNEFELL_GALLERY_IMAGES"); !folder.empty()) {
       loadRawPictures(folder, images, assets);
-      SPRITESHEETS::vikingsSheetData = readFile(env("RUNEFELL_GALLERY_FRAMES"));
+      const std::string frames = env("RUNEFELL_GALLERY_FRAMES");
+      SPRITESHEETS::vikingsSheetData = readFile(frames);
+      SPRITESHEETS::albumSheetData = readFile(frames.substr(0, frames.rfind('/')) + "/album/ALBUM.json");
       LangTool::load(readFile("assets/lang/EN.xml"));
       SheetCollection::loadBitmaps([] {});
       while (assets.poll() > 0) {
@@ -277,6 +282,29 @@ TEST_F(CardGallery, DrawsTheCollection) {
   box->init(player.cards->chestCards[2]);
   run(600);
   shoot("chest-box");
+}
+
+// The album at its first tier: a complete row, a row under way and a row never begun.
+TEST_F(CardGallery, DrawsTheAlbum) {
+  Player player;
+  player.albumAchievements = std::make_shared<AlbumAchievements>();
+  const std::pair<const char*, std::uint32_t> counts[] = {
+      {"TIER1_UNIT1_Z_DEFAULT", 12}, {"TIER1_UNIT1_BERSERKER", 3}, {"TIER1_UNIT1_CHIEFTAIN", 2},
+      {"TIER1_UNIT1_SHAMAN", 2},     {"TIER1_UNIT1_ROGUE", 5},     {"TIER1_UNIT2_Z_DEFAULT", 4},
+      {"TIER1_UNIT2_SHAMAN", 1}};
+  for (const auto& [name, n] : counts) player.albumAchievements->set(name, n);
+  AlbumBitmaps::loadBitmaps([] {});
+  while (assets.poll() > 0) {
+  }
+  auto album = std::dynamic_pointer_cast<AlbumScreen>(engine.clips().make("AlbumScreen"));
+  sheet->addChild(album);
+  album->init(player);
+  run(100);
+  auto target = Image::create(1280, 720);
+  target->fill(Rgba{0, 0, 0, 0xff});
+  drawInto(*target, *sheet);
+  writeShot("album", *target);
+  EXPECT_EQ(album->row("UNIT1").ALL, 2u);
 }
 
 }  // namespace

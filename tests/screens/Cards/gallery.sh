@@ -10,7 +10,7 @@ raw=$(mktemp -d)
 trap 'rm -rf "$raw"' EXIT
 images=$build/assets/images
 # Every picture as straight RGBA with a line "path width height" in the index.
-(cd "$images" && find cards kit avatars vikings.png -name '*.png') | while read -r path; do
+(cd "$images" && find cards kit avatars album vikings.png -name '*.png') | while read -r path; do
   mkdir -p "$raw/$(dirname "$path")"
   size=$(identify -format '%w %h' "$images/$path")
   convert "$images/$path" -depth 8 "RGBA:$raw/$path.rgba"
