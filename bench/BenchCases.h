@@ -13,6 +13,7 @@ int boardFrame();
 int collection();
 int reveal();
 int boardDrag();
+int empireOverview();
 
 inline double threadMs() {
   timespec ts{};

@@ -18,6 +18,7 @@ constexpr Case kCases[] = {
     {"collection", rf::bench::collection, "the card collection with 500 vikings: opening and a long drag"},
     {"reveal", rf::bench::reveal, "the income reveal's card views: 28 a won card"},
     {"board-drag", rf::bench::boardDrag, "the game's board with all 93 tiles owned, dragged"},
+    {"empire", rf::bench::empireOverview, "the empire overview opened in the game with all 93 tiles owned"},
 };
 
 }  // namespace

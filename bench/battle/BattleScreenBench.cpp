@@ -258,47 +258,6 @@ void photographDefeat(Rig& rig) {
 int measure(Rig& rig) {
   auto s = openBattle(rig, makePlayer(2, 4), 2, 2);
   s->autoRoll.toggle();
-  if (std::getenv("RF_COUNT")) {
-    rig.frames(3);
-    for (int i = 0; i < s->numChildren(); ++i) {
-      std::vector<bool> was;
-      for (int j = 0; j < s->numChildren(); ++j) {
-        was.push_back(s->getChildAt(j)->visible());
-        if (j != i) s->getChildAt(j)->setVisible(false);
-      }
-      const RenderList& l = rig.engine->buildFrame();
-      std::printf("%-20s %5zu commands %6zu vertices\n", s->getChildAt(i)->name().c_str(), l.commands.size(), l.vertices.size());
-      for (int j = 0; j < s->numChildren(); ++j) s->getChildAt(j)->setVisible(was[static_cast<std::size_t>(j)]);
-    }
-    auto count = [&](DisplayObjectContainer& box, const char* title) {
-      for (int i = 0; i < box.numChildren(); ++i) {
-        std::vector<bool> was;
-        for (int j = 0; j < box.numChildren(); ++j) {
-          was.push_back(box.getChildAt(j)->visible());
-          if (j != i) box.getChildAt(j)->setVisible(false);
-        }
-        const RenderList& l = rig.engine->buildFrame();
-        std::printf("%s %-20s %5zu commands %6zu vertices\n", title, box.getChildAt(i)->name().c_str(), l.commands.size(), l.vertices.size());
-        for (int j = 0; j < box.numChildren(); ++j) box.getChildAt(j)->setVisible(was[static_cast<std::size_t>(j)]);
-      }
-    };
-    for (int j = 0; j < s->numChildren(); ++j) if (s->getChildAt(j) != &s->playerPlaced) s->getChildAt(j)->setVisible(false);
-    count(s->playerPlaced, "row");
-    for (int j = 0; j < s->playerPlaced.numChildren(); ++j) if (s->playerPlaced.getChildAt(j) != &s->playerPlaced.card(0)) s->playerPlaced.getChildAt(j)->setVisible(false);
-    count(s->playerPlaced.card(0), "card");
-    count(s->playerPlaced.card(0).unitItems, "items");
-    std::exit(0);
-  }
-  if (const char* hide = std::getenv("RF_HIDE")) {
-    std::string names = hide;
-    std::size_t at = 0;
-    while (at < names.size()) {
-      auto end = names.find(',', at);
-      if (end == std::string::npos) end = names.size();
-      if (auto* c = s->getChildByName(names.substr(at, end - at))) c->setVisible(false);
-      at = end + 1;
-    }
-  }
   std::vector<double> own;
   double updateMs = 0, buildMs = 0, submitMs = 0;
   int quads = 0;

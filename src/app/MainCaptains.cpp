@@ -90,9 +90,9 @@ void MainCaptains::fightCaptain(Event*) {
   captainType = captainScreen->unitType;
   captainBoardID = captainScreen->boardID;
   captainOpponent = GAMERULES::getCaptain(captainBoardID, captainDifficulty, captainType);
+  const bool recommended = captainScreen->recommended();
   m_.empire.hideEmpire(false);
-  // TODO: the battle preparation opens here (showPrepareScreen of the battle flow) with the
-  // ladder's recommended tick, against three vikings of the captain's tribe at colour 4.
+  m_.battle.showPrepareScreen(recommended);
   if (!m_.debug_win) hideCaptains();
 }
 

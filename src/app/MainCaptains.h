@@ -35,9 +35,10 @@ class MainCaptains : public Lifetime {
   void showHelpRecommended(Event* event = nullptr);
 
   std::shared_ptr<CaptainScreen> captainScreen;
+  // The captain of the fight under way, which the battle flow reads.
   double captainBoardID = 1;
   std::string captainType;
-  std::uint32_t captainDifficulty = 0;
+  double captainDifficulty = 0;
   std::shared_ptr<Player> captainOpponent;
 
  private:

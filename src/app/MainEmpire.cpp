@@ -47,22 +47,37 @@ void MainEmpire::showEmpireMouse(Event*) { showEmpire(false); }
 void MainEmpire::showEmpire(bool isUser) {
   m_.board.showLoadingScreen();
   m_.isUser = isUser;
+  // The tile pictures and the background load side by side on the loader's threads, and the
+  // screen is made meanwhile: the overview shows once both are in.
+  opening_ = {};
+  opening_.screen = ClipLibrary::current()->makeAs<EmpireScreen>("EmpireScreen");
+  const std::uint64_t serial = ++openings_;
   if (isUser) {
     std::vector<std::shared_ptr<Tile>> theirs;
     for (const auto& tile : m_.online.targetPlayerTiles.get("allTiles").list()) {
       if (auto record = tile.as<Tile>()) theirs.push_back(record);
     }
-    TileCollection::loadBitmaps(theirs, [this] { empireTilesReady(); }, true);
-    return;
+    TileCollection::loadBitmaps(theirs, [this, serial] { if (serial == openings_) empireTilesReady(); }, true);
+  } else {
+    TileCollection::loadBitmaps(m_.boardView.getAllTiles(true), [this, serial] { if (serial == openings_) empireTilesReady(); }, false);
   }
-  TileCollection::loadBitmaps(m_.boardView.getAllTiles(true), [this] { empireTilesReady(); }, false);
+  EmpireBitmaps::loadBitmaps([this, serial] {
+    if (serial != openings_) return;
+    opening_.background = true;
+    if (opening_.tiles) empireReady();
+  });
 }
 
-void MainEmpire::empireTilesReady() { EmpireBitmaps::loadBitmaps([this] { empireReady(); }); }
+void MainEmpire::empireTilesReady() {
+  opening_.tiles = true;
+  if (opening_.background) empireReady();
+}
 
 void MainEmpire::empireReady() {
+  auto screen = std::move(opening_.screen);
+  opening_ = {};
+  if (!screen) return;
   if (empireScreen) m_.stack.close(kEmpireScreen);
-  auto screen = ClipLibrary::current()->makeAs<EmpireScreen>("EmpireScreen");
   screen->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideEmpireMouse(&e); });
   screen->on(EmpireObjects::kChangeBoard, this, "change", [this](Event& e) { changeBoard(e); });
   screen->on(Captains::kShowCaptains, this, "captains", [this](Event& e) { m_.captains.showCaptainsMouse(e); });

@@ -2,6 +2,7 @@
 // The empire's share of the document class: the overview of the three boards (the player's own
 // or another player's), the change of current board, the unlocking of boards 2 and 3 as the
 // empire grows, and the clouds that drift over every board view.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,10 +49,18 @@ class MainEmpire : public Lifetime {
   std::shared_ptr<CloudCollection> cloudCollection;
 
  private:
+  struct Opening {
+    std::shared_ptr<EmpireScreen> screen;
+    bool tiles = false;
+    bool background = false;
+  };
+
   void unlockBoard(double boardID, double difficulty, std::string_view textKey);
   void onImagesLoaded();
 
   Main& m_;
+  Opening opening_;
+  std::uint64_t openings_ = 0;  // a later opening's loads supersede an earlier one's
 };
 
 }  // namespace rf

@@ -107,12 +107,13 @@ TEST_F(EmpireCaptainsTest, TheFirstFightIsConfirmedOnceAndEachCostsItsPoints) {
   EXPECT_EQ(player().ap, 35);
   EXPECT_EQ(main().captains.captainBoardID, 1);
   EXPECT_EQ(main().captains.captainType, "UNIT3");
-  EXPECT_EQ(main().captains.captainDifficulty, 0u);
+  EXPECT_EQ(main().captains.captainDifficulty, 0);
   ASSERT_TRUE(main().captains.captainOpponent);
   EXPECT_EQ(main().captains.captainOpponent->upgradeBOOSTER, 2u);
   EXPECT_FALSE(shown("captainScreen"));
   EXPECT_FALSE(shown("empireScreen")) << "the overview closed for the fight";
-  EXPECT_TRUE(shown("board"));
+  EXPECT_TRUE(shown("prepareScreen"));
+  EXPECT_TRUE(main().isBattle);
 }
 
 TEST_F(EmpireCaptainsTest, AYesOnTheConfirmationPaysAndStartsTheFight) {
@@ -126,7 +127,7 @@ TEST_F(EmpireCaptainsTest, AYesOnTheConfirmationPaysAndStartsTheFight) {
   settle();
   EXPECT_EQ(player().ap, 0);
   EXPECT_TRUE(main().isCaptain);
-  EXPECT_EQ(main().captains.captainDifficulty, 2u);
+  EXPECT_EQ(main().captains.captainDifficulty, 2);
 }
 
 TEST_F(EmpireCaptainsTest, TheRecommendedBoxAndItsHelpShowAboveTheLadderForLargeArmies) {

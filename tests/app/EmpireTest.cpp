@@ -7,7 +7,10 @@
 #include "engine/text/TextField.h"
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
+#include "model/Social/FriendObject.h"
 #include "screens/Empire/Captains.h"
+#include "screens/Cards/XpMeter.h"
+#include "screens/Tiles/AllyItem.h"
 #include "screens/Empire/EmpireScreen.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/TileGraphics.h"
@@ -165,6 +168,33 @@ TEST_F(EmpireTest, TheOverviewShowsHeldLandAndKnownHazardsOnly) {
   EXPECT_FALSE(view.tileView(4)->tile) << "scouted land not held stays covered";
   EXPECT_TRUE(view.tileView(4)->cover.visible());
   EXPECT_FALSE(small(1).board.getChildByName("cloudCollection")) << "no clouds over the small boards";
+}
+
+TEST_F(EmpireTest, OwnedTilesShowTheirAllySlotButTheOverviewDoesNot) {
+  startAndPlay();
+  auto& board = *main().boardView.currentBoard;
+  TileGraphics& base = *board.tileView(0);
+  EXPECT_TRUE(base.allyItem.visible());
+  EXPECT_TRUE(base.allyItem.addGfx.visible()) << "a free slot";
+  EXPECT_FALSE(base.allyItem.showsAlly());
+  EXPECT_FALSE(board.tileView(9)->allyItem.visible()) << "land not held has no slot";
+
+  TileGraphics& view = *board.tileView(3);
+  view.tile->isOwned = true;
+  view.tile->friendObject = std::make_shared<FriendObject>();
+  view.tile->friendObject->playerAvatar = "Avatar_3";
+  view.tile->friendObject->xp = 5000;
+  view.updateGraphics();
+  EXPECT_TRUE(view.allyItem.visible());
+  EXPECT_FALSE(view.allyItem.addGfx.visible());
+  EXPECT_TRUE(view.allyItem.showsAlly());
+  EXPECT_TRUE(view.allyItem.xpMeter().visible());
+  view.tile->lost = true;
+  view.updateGraphics();
+  EXPECT_FALSE(view.allyItem.visible()) << "a lost tile's ally is gone";
+
+  openEmpire();
+  EXPECT_FALSE(small(1).board.tileView(0)->allyItem.visible());
 }
 
 TEST_F(EmpireTest, TheBackKeyClosesTheTopmostScreenOfItsListOnly) {

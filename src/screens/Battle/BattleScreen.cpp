@@ -120,7 +120,11 @@ void BattleScreen::initBattle(std::shared_ptr<Player> _player, const std::vector
   setup.autoWin = autoWin;
   const Outcomes opening = engine_.init(setup);
   setUpViews(debugWin);
+  const auto alive = lifetimeToken();
   play(opening);
+  // A battle the player opens is handed over at once, inside the set-up: the guided tutorial
+  // starts its battle step after the set-up and waits for the player's next turn.
+  if (!alive.expired()) advance(0);
 }
 
 void BattleScreen::setUpViews(bool) {
@@ -352,7 +356,9 @@ void BattleScreen::syncControls() {
   }
   // A closed drawer lies above the stage: it is left out of the frame until it moves again.
   cardBox.setVisible(cardBox.y() > cardBox.hiddenY || Tweens::current()->isTweening(cardBox));
-  const bool throwDue = engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled;
+  // The tutorial may hide the tray for a while; its glow and hand go with it.
+  const bool throwDue =
+      engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled && playerDice.visible();
   throwHint_.setVisible(throwDue);
   tapHand_.setVisible(throwDue && !engine_.autoRoll && !engine_.isSwapping && !engine_.isBoosting);
   const Phase p = engine_.phase();

@@ -80,10 +80,14 @@ void Boards::initTiles(std::uint32_t n, const Value& tiles) {
 
 EmpireScreen::EmpireScreen() : boards(child<Boards>("boards")) {
   popup::label(child<MovieClip>("title"), "textValue", "#world_header");
-  if (auto picture = EmpireBitmaps::getBitmap(kBackground)) addChildAt(picture, 0);
 }
 
 void EmpireScreen::init(std::shared_ptr<Player> owner, const Value& maps, bool viewing) {
+  // The screen may be made before its background has loaded.
+  if (!background_ && EmpireBitmaps::has(kBackground)) {
+    background_ = EmpireBitmaps::getBitmap(kBackground);
+    if (background_) addChildAt(background_, 0);
+  }
   auto& name = child<MovieClip>("nameText");
   name.setVisible(viewing);
   child("title").setVisible(!viewing);

@@ -59,6 +59,9 @@ class EmpireScreen : public MovieClip {
   void init(std::shared_ptr<Player> owner, const Value& maps, bool viewing);
 
   Boards& boards;
+
+ private:
+  std::shared_ptr<DisplayObject> background_;
 };
 
 }  // namespace rf

@@ -1,5 +1,7 @@
 #include "screens/GameScreens/RewardBox.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvents.h"
 #include "engine/time/Scheduler.h"
 #include "model/Cards/BoosterCard.h"
@@ -12,6 +14,8 @@
 #include "screens/Cards/BoosterGraphics.h"
 #include "screens/Cards/CardGraphics.h"
 #include "screens/Cards/CardList.h"
+#include "screens/Cards/CardListCollection.h"
+#include "ui/scroll/IOSScrollArea.h"
 #include "engine/clips/ClipLibrary.h"
 #include "ui/MenuItems/AvatarIcon.h"
 #include "ui/lang/LangTool.h"
@@ -25,6 +29,8 @@ constexpr double kLevelUpFirstOfTwoX = 124;
 constexpr double kLevelUpSecondOfTwoX = 272;
 constexpr int kRewardColumns = 7;
 constexpr std::string_view kBooster = "BOOSTER";
+// Five cards overhang the strip's area by a fraction of a unit, which nobody sees.
+constexpr double kRowSlack = 1;
 
 TextField& valueOf(MovieClip& group, std::string_view item) {
   return group.child<MovieClip>(item).child<TextField>("textValue");
@@ -136,8 +142,40 @@ void RewardBox::initReward(std::string_view header, const Reward& reward, Player
   }
   if (reward.CARDS.size() == 1 && !isChest_) cardList.setX(kSingleCardX);
   showCards(reward.CARDS);
+  placeRow(reward.CARDS.size());
   if (reward.UNLOCKABLE) showAvatar();
   rewardItems.setVisible(true);
+  fitPanel();
+}
+
+void RewardBox::placeRow(std::size_t count) {
+  if (count == 0) return;
+  const double cardWidth = ClipLibrary::current()->make("CardGraphics")->width();
+  const double rowWidth = static_cast<double>(count - 1) * cardList.horizontal.itemWidth() + cardWidth;
+  const double areaWidth = cardList.scrollArea.width();
+  if (count >= 2 && !isChest_) {
+    cardList.setX(kCentreX - std::min(rowWidth, areaWidth) * cardList.scaleX() / 2);
+  }
+  // The strip scrolls only past its seven columns, which are wider than its area: past five
+  // cards the last would lie beyond the area's edge, out of reach.
+  if (rowWidth > areaWidth + kRowSlack) cardList.scrollArea.init(false);
+}
+
+void RewardBox::fitPanel() {
+  auto* panel = getChildByName("panel");
+  if (!panel) return;
+  double bottom = 0;
+  auto lowest = [&](DisplayObject& shown) {
+    if (shown.visible()) bottom = std::max(bottom, shown.getBounds(this).bottom());
+  };
+  for (DisplayObject* group : {static_cast<DisplayObject*>(&rewardItems), static_cast<DisplayObject*>(&levelItems),
+                               static_cast<DisplayObject*>(&fbItems), static_cast<DisplayObject*>(&exchangeItems),
+                               static_cast<DisplayObject*>(&unlockableItem), &shareBtn}) {
+    lowest(*group);
+  }
+  if (cardList.horizontal.numItems > 0) lowest(cardList.horizontal);
+  const double height = bottom + kPanelMargin - panel->y();
+  if (height < panel->height()) panel->setHeight(height);
 }
 
 std::string RewardBox::tileBoosterLine(const Reward& reward, const Tile* tile) const {
@@ -210,6 +248,7 @@ void RewardBox::initExchange(const std::shared_ptr<Card>& card, const Player* pl
   }
   exchangeItems.setVisible(true);
   shareBtn.setVisible(false);
+  fitPanel();
 }
 
 // ---- Level-up and achievement.
@@ -260,6 +299,7 @@ void RewardBox::initLevelUp(std::uint32_t crystals, std::uint32_t foodPoints, st
     skill.setVisible(false);
   }
   levelItems.setVisible(true);
+  fitPanel();
 }
 
 void RewardBox::initAchievement(std::uint32_t crystals, bool unlockable, const Player* player) {
@@ -279,6 +319,7 @@ void RewardBox::initAchievement(std::uint32_t crystals, bool unlockable, const P
   }
   shareBtn.setVisible(false);
   levelItems.setVisible(true);
+  fitPanel();
 }
 
 // ---- A reward from the game server.
@@ -303,7 +344,9 @@ void RewardBox::initFacebook(const Reward& reward, std::uint32_t isContest) {
   }
   fbItems.setVisible(true);
   showCards(reward.CARDS);
+  placeRow(reward.CARDS.size());
   LangTool::initFont(largeHeader);
+  fitPanel();
 }
 
 }  // namespace rf

@@ -33,6 +33,10 @@ class RewardBox : public MovieClip {
   static constexpr double kChestY = 269;
   static constexpr double kUnlockX = 546;
   static constexpr double kUnlockY = 548 * 0.6666;
+  // The popup's middle, on which a row of won cards is centred.
+  static constexpr double kCentreX = 640;
+  // Room left below the lowest shown item before the panel's lower edge.
+  static constexpr double kPanelMargin = 44;
 
   RewardBox();
 
@@ -65,6 +69,10 @@ class RewardBox : public MovieClip {
 
  private:
   void showCards(const std::vector<std::shared_ptr<Card>>& cards);
+  // Centres a victory row of two or more cards and lets a row wider than its area scroll.
+  void placeRow(std::size_t count);
+  // Ends the panel a margin below the lowest shown item, so a short reward leaves no blank half.
+  void fitPanel();
   void showAvatar();
   std::string tileBoosterLine(const Reward& reward, const Tile* tile) const;
   void onAdded(Event& e);

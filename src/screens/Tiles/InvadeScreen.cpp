@@ -92,6 +92,7 @@ InvadeScreen::InvadeScreen()
   popup::label(invadeBtn, "label", "#invade");
   popup::label(cancelBtn, "label", "#gold");
   popup::label(recommendedBox, "label", "#recommended_header");
+  popup::label(child<DisplayObjectContainer>("unknownBox"), "unknownText", "#scout_text2");
   showFoodBar();
   on(events::AddedToStage, this, "sameTribe", [this](Event& e) {
     if (e.target == this) checkSameTribe();
@@ -122,6 +123,8 @@ void InvadeScreen::init(std::shared_ptr<Tile> record, bool scouting, std::shared
   invadeBtn.setMouseEnabled(true);
   invadeBtn.setAlpha(1);
   LangTool::translate(known ? headerKey(tile->TYPE) : "#unexplored_land", headerText);
+  // Unknown land has no income to show yet; the space tells what scouting brings.
+  child("unknownBox").setVisible(!known);
 
   if (!tile->lost) {
     if (tile->isOwned) {

@@ -9,6 +9,7 @@
 #include "model/board/BoardReach.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/GameScreens/IncomeCards.h"
+#include "screens/Tiles/AllyItem.h"
 #include "screens/Tiles/FoodItems.h"
 #include "screens/Tiles/MobSetup.h"
 #include "ui/Bitmaps/TileCollection.h"
@@ -45,6 +46,7 @@ TileGraphics::TileGraphics()
       cancelGraphics(child("cancelGraphics")),
       mobSetup(child<MobSetup>("mobSetup")),
       foodItems(child<FoodItems>("foodItems")),
+      allyItem(child<AllyItem>("allyItem")),
       cards(child<IncomeCards>("cards")),
       gold(child<IncomeGold>("gold")),
       scoutingMeter(child<SkillMeter>("scoutingMeter")),
@@ -66,6 +68,7 @@ TileGraphics::TileGraphics()
   blackTint.setVisible(false);
   mobSetup.setVisible(false);
   foodItems.setVisible(false);
+  allyItem.setVisible(false);
   cards.setVisible(false);
   gold.setVisible(false);
   setMouseEnabled(false);
@@ -82,12 +85,13 @@ void TileGraphics::init(std::shared_ptr<Tile> record, bool viewing, std::shared_
   updateGraphics();
   if (!isUser) return;
   mobSetup.setVisible(false);
+  allyItem.setVisible(false);
   cards.setVisible(false);
   gold.setVisible(false);
 }
 
 void TileGraphics::setEmpire() {
-  // TODO: the ally slot hides here for the overview.
+  allyItem.setVisible(false);
   cards.setAlpha(0);
   gold.setAlpha(0);
 }
@@ -149,8 +153,16 @@ void TileGraphics::updateIncomeViews() {
 void TileGraphics::updateTint() { blackTint.setVisible(tile && !tile->isOwned && !cover.visible()); }
 
 void TileGraphics::updateAlly() {
-  // TODO: the ally slot (AllyItem with its avatar and level badge) shows the stationed ally or
-  // the free slot here, and hides on a lost tile.
+  if (!tile || !tile->isOwned || tile->lost || isUser) {
+    allyItem.setVisible(false);
+    return;
+  }
+  allyItem.setVisible(true);
+  if (tile->friendObject) {
+    allyItem.init(*tile->friendObject);
+  } else {
+    allyItem.setDefault();
+  }
 }
 
 void TileGraphics::startScouting() {
@@ -216,7 +228,7 @@ void TileGraphics::bitmapReady() {
 }
 
 void TileGraphics::restack() {
-  DisplayObject* const top[] = {&blackTint, &mobSetup, &foodItems, &cover, &scoutingMeter};
+  DisplayObject* const top[] = {&blackTint, &mobSetup, &allyItem, &foodItems, &cover, &scoutingMeter};
   for (DisplayObject* o : top) setChildIndex(o, numChildren() - 1);
   for (int k = 0; k < kBorders; ++k) setChildIndex(&border(k), numChildren() - 1);
   if (lostGraphics.visible()) setChildIndex(&lostGraphics, numChildren() - 1);

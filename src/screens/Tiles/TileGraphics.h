@@ -17,6 +17,7 @@ class Bitmap;
 class SkillMeter;
 class MobSetup;
 class FoodItems;
+class AllyItem;
 class IncomeCards;
 class IncomeGold;
 
@@ -54,6 +55,7 @@ class TileGraphics : public MovieClip {
   DisplayObject& cancelGraphics;
   MobSetup& mobSetup;
   FoodItems& foodItems;
+  AllyItem& allyItem;
   IncomeCards& cards;
   IncomeGold& gold;
   SkillMeter& scoutingMeter;

@@ -1,6 +1,7 @@
 #include "screens/Tiles/TilesClasses.h"
 
 #include "engine/clips/ClipLibrary.h"
+#include "screens/Tiles/AllyItem.h"
 #include "screens/Tiles/BoardMarker.h"
 #include "screens/Tiles/BoardSea.h"
 #include "screens/Tiles/Cloud.h"
@@ -20,6 +21,7 @@ void registerTilesClasses(ClipLibrary& clips) {
   clips.registerClass<MobSetup>("MobSetup");
   clips.registerClass<FoodItems>("FoodItems");
   clips.registerClass<Cloud>("Cloud");
+  clips.registerClass<AllyItem>("AllyItem");
   clips.registerClass<CloudCollection>("CloudCollection");
   clips.registerClass<TileType>("TileType");
   clips.registerClass<Difficulty>("Difficulty");

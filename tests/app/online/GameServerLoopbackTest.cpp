@@ -23,62 +23,13 @@
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "platform/CurlHttpClient.h"
+#include "app/online/ServerProcess.h"
 
 namespace rf {
 namespace {
 
-constexpr const char* kPassKey = "Loop1Key2Of3Length23!ab";
-
-// The real server in a child process, on a free loopback port, with its own database.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& db) {
-    const char* build = std::getenv("RUNEFELL_BUILD");
-    const std::string program = std::string(build ? build : "build/release") + "/bin/runefell-server";
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 2);
-      ::close(out[0]);
-      ::setenv("RUNEFELL_PASS_KEY", kPassKey, 1);
-      ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--listen", "127.0.0.1:0", nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string seen;
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1) {
-      seen += c;
-      const auto at = seen.find("listening on 127.0.0.1:");
-      if (at != std::string::npos && c == '\n') {
-        port_ = std::stoi(seen.substr(at + 23));
-        break;
-      }
-    }
-    drain_ = std::thread([fd = out[0]] {
-      char buffer[4096];
-      while (::read(fd, buffer, sizeof buffer) > 0) {
-      }
-      ::close(fd);
-    });
-  }
-  ~ServerProcess() { kill(); }
-  void kill() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-    }
-    if (drain_.joinable()) drain_.join();
-  }
-  int port() const { return port_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  std::thread drain_;
-};
+using test::kPassKey;
+using test::ServerProcess;
 
 std::string handler(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/BrakmoorHandler.ashx"; }
 
@@ -148,7 +99,7 @@ struct LoopbackFixture : ::testing::Test {
 };
 
 TEST_F(LoopbackFixture, UploadsAndAMiningScoreReachTheServerAndItsHighscores) {
-  ServerProcess server(dir / "server.db");
+  ServerProcess server(dir / "server.db", kPassKey);
   ASSERT_GT(server.port(), 0);
   auto q = queue(handler(server.port()));
   send(*q, "UPDATE_USER");
@@ -172,7 +123,7 @@ TEST_F(LoopbackFixture, UploadsAndAMiningScoreReachTheServerAndItsHighscores) {
 }
 
 TEST_F(LoopbackFixture, ARefusalIsAFailureAndTheQueueGoesOn) {
-  ServerProcess server(dir / "server.db");
+  ServerProcess server(dir / "server.db", kPassKey);
   ASSERT_GT(server.port(), 0);
   auto wrong = queue(handler(server.port()), "Wrong1Key2Of3Length23!x");
   send(*wrong, "UPDATE_EMPIRE");
@@ -183,7 +134,7 @@ TEST_F(LoopbackFixture, ARefusalIsAFailureAndTheQueueGoesOn) {
 }
 
 TEST_F(LoopbackFixture, AServerGoneOrSilentFailsEveryRequestAndHoldsNothing) {
-  ServerProcess server(dir / "server.db");
+  ServerProcess server(dir / "server.db", kPassKey);
   ASSERT_GT(server.port(), 0);
   auto q = queue(handler(server.port()));
   send(*q, "UPDATE_USER");

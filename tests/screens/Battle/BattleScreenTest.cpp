@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleScreenFixture.h"
+#include "screens/Battle/BattleHost.h"
 #include "screens/Battle/CardDeck.h"
 #include "screens/Battle/PowerMeter.h"
 #include "ui/Buttons/Toggles.h"
@@ -248,6 +249,38 @@ TEST_F(BattleScreenEvents, TheTutorialBattlesSetUpTheirViews) {
     EXPECT_EQ(s->autoRoll.child("tint").visible(), c.kind == Kind::First) << "auto-roll greyed";
     engine.stage().removeChild(s.get());
   }
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+struct TutorialHost : BattleHost {
+  std::string step = "PREPARE";
+  std::vector<std::pair<std::string, std::uint32_t>> asked;  // the step and the foe's turns by then
+  const BattleEngine* engine = nullptr;
+  std::string tutorialStep() const override { return step; }
+  void checkTutorials(std::string_view s) override { asked.emplace_back(std::string(s), engine->numTurns); }
+};
+
+// The scripted first battle opens with the player's turn inside the set-up; the tutorial starts
+// its battle step after the set-up, and asks for the strategy step at the player's next turn.
+TEST_F(BattleScreenEvents, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) {
+  TutorialHost host;
+  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+  engine.stage().addChild(s);
+  s->host = &host;
+  host.engine = &s->engine();
+  start(*s, test::makeSetup(rules, Kind::First));
+  EXPECT_TRUE(s->playerTurn) << "the opening hand-over ran inside the set-up";
+  host.step = "BATTLE";
+  tapTray(*s);
+  for (int f = 0; f < 6000 && host.asked.empty(); ++f) frames(1);
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0].first, "STRATEGY_1");
+  EXPECT_EQ(host.asked[0].second, 1u) << "after one turn of the foe";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screens/Cards/CardListCollection.h"
 #include "screens/GameScreens/RewardBox.h"
 #include "ui/Buttons/ButtonEvents.h"
+#include "ui/scroll/IOSScrollArea.h"
 
 namespace rf {
 namespace {
@@ -107,6 +108,48 @@ TEST_F(RewardBoxTest, CardsAreLaidOutAndCentredByMode) {
   many->setChest(three);
   const double cardWidth = engine.clips().make("CardGraphics")->width();
   EXPECT_NEAR(many->cardList.x(), 571 - 2 * cardWidth * 0.8 / 2, 1e-9);
+}
+
+// A victory row sits on the popup's middle whatever its count, and one wider than the strip's
+// area scrolls so that its last cards can be reached.
+TEST_F(RewardBoxTest, AVictoryRowIsCentredAndScrollsOnlyWhenWiderThanItsArea) {
+  const double cardWidth = engine.clips().make("CardGraphics")->width();
+  for (std::size_t count = 2; count <= 7; ++count) {
+    std::vector<std::shared_ptr<Card>> cards;
+    for (std::size_t i = 0; i < count; ++i) cards.push_back(unit(1));
+    auto b = box();
+    b->initReward("#victory", Reward(10, 0, 0, 0, 0, 0, cards));
+    auto& row = b->cardList.horizontal;
+    const double right = b->cardList.x() + row.getChildAt(static_cast<int>(count) - 1)->x() + cardWidth;
+    const bool wide = right - b->cardList.x() > b->cardList.scrollArea.width() + 1;
+    EXPECT_EQ(b->cardList.scrollArea.disabled, !wide) << count << " cards";
+    if (!wide) {
+      EXPECT_NEAR((b->cardList.x() + right) / 2, RewardBox::kCentreX, 1e-6) << count << " cards";
+    } else {
+      EXPECT_NEAR(b->cardList.x() + b->cardList.scrollArea.width() / 2, RewardBox::kCentreX, 1e-6);
+    }
+    // Five cards fit or not by a fraction of the card's art; four always fit, six never.
+    if (count != 5) {
+      EXPECT_EQ(wide, count > 5) << count << " cards";
+    }
+  }
+}
+
+// A short reward ends its panel under what it shows; a victory with a share button keeps it whole.
+TEST_F(RewardBoxTest, ThePanelEndsBelowTheLowestShownItem) {
+  Reward chest(300, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{unit(1), booster("HP", 0)});
+  auto c = box();
+  const double full = c->child("panel").height();
+  c->setChest(chest);
+  c->initReward("#chest", chest);
+  auto& panel = c->child("panel");
+  const double rowBottom = c->cardList.horizontal.getBounds(c.get()).bottom();
+  EXPECT_LT(panel.height(), full);
+  EXPECT_NEAR(panel.y() + panel.height(), rowBottom + RewardBox::kPanelMargin, 1);
+
+  auto v = box();
+  v->initReward("#victory", chest);
+  EXPECT_EQ(v->child("panel").height(), full);
 }
 
 TEST_F(RewardBoxTest, ALevelUpPlacesItsItemsByWhatItHolds) {

@@ -1,0 +1,39 @@
+#pragma once
+// The ally slot of an owned tile: the avatar and level badge of the ally stationed there, or the
+// sign of a free slot. Every owned tile has one and most hold no ally, so the avatar and badge
+// are made when the first ally shows.
+#include <memory>
+
+#include "engine/clips/MovieClip.h"
+
+namespace rf {
+
+class AvatarIcon;
+class XpMeter;
+class FriendObject;
+
+class AllyItem : public MovieClip {
+ public:
+  static constexpr double kAvatarX = -36;
+  static constexpr double kAvatarY = -36;
+  static constexpr double kAvatarScale = 0.64;
+  static constexpr double kMeterX = 12;
+  static constexpr double kMeterY = 14;
+  static constexpr double kMeterScale = 0.75;
+
+  AllyItem();
+
+  void setDefault();
+  void init(const FriendObject& ally);
+
+  DisplayObject& addGfx;
+  AvatarIcon& avatar();
+  XpMeter& xpMeter();
+  bool showsAlly() const { return avatar_ && avatar_->visible(); }
+
+ private:
+  std::shared_ptr<DisplayObject> avatar_;
+  std::shared_ptr<DisplayObject> meter_;
+};
+
+}  // namespace rf
