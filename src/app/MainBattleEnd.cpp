@@ -219,7 +219,7 @@ void MainBattle::defeat(Event*) {
   }
   m_.isRaiding = false;
   m_.isCaptain = false;
-  // TODO: advertising offers the large advert here, kAdvertDelayS after the defeat (showLargeBanner).
+  m_.ads.showLargeBanner();
 }
 
 void MainBattle::setSocialShown(bool) {

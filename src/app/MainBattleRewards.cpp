@@ -33,7 +33,7 @@ void MainBattle::removeRewardBox(Event& event) {
     m_.progression.checkTutorials(kCureStep);
   }
   m_.stack.unlockBoard();
-  // TODO: advertising offers the large advert here (showLargeBanner).
+  m_.ads.showLargeBanner();
 }
 
 }  // namespace rf
