@@ -11,6 +11,7 @@
 // how many pictures the views show between them: views share the pictures of their designed
 // clips and cut none of their own, so a second identical build adds no picture.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -143,6 +144,16 @@ class CardsStage {
   std::unique_ptr<Engine> engine_;
 };
 
+// The process's resident memory, in MB.
+double residentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // A player whose vikings are of every tribe, tier, profession and equipment level.
 std::unique_ptr<Player> playerWith(int vikings) {
   static const char* const kTribes[] = {"UNIT1", "UNIT2", "UNIT3"};
@@ -223,11 +234,14 @@ int collection() {
   stage.frame();
 
   auto player = playerWith(kVikings);
+  const double memoryBefore = residentMb();
   Opened opened = openCollection(stage, *player);
+  const double memoryAfter = residentMb();
   std::printf("  first opening, %d vikings, reading the pictures: %.1f ms\n", kWarmVikings, cold.ms());
   std::printf("  opening with %d vikings: %.1f ms of CPU (building the screen %.1f ms, first frame %.1f ms; the GL "
               "driver's share of that frame %.1f ms more)\n",
               kVikings, opened.ms(), opened.buildMs, opened.first.own(), opened.first.driver);
+  std::printf("  the open collection holds %.1f MB more memory\n", memoryAfter - memoryBefore);
 
   CardList& strip = opened.screen->unitCardListOther;
   const Rect area = strip.scrollArea.getBounds(&engine.stage());

@@ -90,3 +90,7 @@ endforeach()
 if(TARGET runefell-tests-platform)
   target_link_libraries(runefell-tests-platform PRIVATE runefell_main)
 endif()
+
+# The card gallery draws its texts with the shipped fonts when asked to, through the desktop's
+# font backend.
+target_link_libraries(runefell-tests-screens PRIVATE runefell_platform)

@@ -13,6 +13,8 @@
 #include "screens/Cards/CardGraphics.h"
 #include "screens/Prepare/PrepareScreen.h"
 #include "screens/Prepare/StrategySelection.h"
+#include "screens/Social/SocialScreen.h"
+#include "screens/Social/UserScreen.h"
 #include "ui/Buttons/Toggles.h"
 
 namespace rf {
@@ -82,7 +84,7 @@ void MainBattle::startBattle(Event*, bool firstBattle) {
   battleScreen->host = this;
   pausePosition = m_.audio.musicChannel ? m_.audio.musicChannel->positionMs() : 0;
   initBattleByMode(firstBattle);
-  setSocialShown(false);
+  hideSocialScreens();
   m_.stack.updateBg();
 }
 
@@ -90,9 +92,10 @@ void MainBattle::initBattleByMode(bool firstBattle) {
   auto& screen = *battleScreen;
   if (m_.isCaptain) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
-    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
-    screen.initBattle(m_.player, battleCards, captainBoardID, captainDifficulty, kCaptainBoard, setup,
-                      kCaptainObjectives, false, captainOpponent);
+    const auto& c = m_.captains;
+    const double setup = GAMERULES::getSetupByUnits({c.captainType, c.captainType, c.captainType});
+    screen.initBattle(m_.player, battleCards, c.captainBoardID, c.captainDifficulty, kCaptainBoard, setup,
+                      kCaptainObjectives, false, c.captainOpponent);
   } else if (m_.isRaiding) {
     m_.audio.fadeMusicOut(MainAudio::MusicBattle2);
     auto target = m_.online.targetPlayer;
@@ -111,6 +114,13 @@ void MainBattle::initBattleByMode(bool firstBattle) {
     screen.initBattle(m_.player, battleCards, tier, difficulty, m_.boardID, setup, objectives, false, nullptr,
                       std::nullopt, tile && isTileTutorial(*tile), firstBattle);
   }
+}
+
+// The social and profile screens leave the display for the battle; their objects live on, and a
+// raid puts them back.
+void MainBattle::hideSocialScreens() {
+  if (auto& social = m_.social.socialScreen; social && social->parent() == &m_) m_.removeChild(social.get());
+  if (auto& user = m_.user.userScreen; user && user->parent() == &m_) m_.removeChild(user.get());
 }
 
 void MainBattle::battleReady(Event*) {

@@ -32,10 +32,6 @@ class MainBattle : public Lifetime, public BattleHost {
   // The coming or running battle, as whoever opens the preparation sets it.
   std::shared_ptr<Tile> battleTile;  // the last tile battle's tile; empty before the first
   double currentObjective = 0;       // 1 to 3 from the tile panel, 4 for a retake
-  double captainBoardID = 1;         // the captain's board, 1 to 3
-  double captainDifficulty = 0;      // its step on the ladder, 0 to 4
-  std::string captainType;           // its tribe, "UNIT1" to "UNIT3"
-  std::shared_ptr<Player> captainOpponent;
   std::vector<std::string> battleCards;
   double pausePosition = 0;
   bool questPending = false;
@@ -94,7 +90,9 @@ class MainBattle : public Lifetime, public BattleHost {
   void avengeRaid();
   void winCaptain(Reward& reward);
   void showWeaknessHelp();
-  void setSocialShown(bool shown);
+  void hideSocialScreens();
+  void showSocialScreens(bool withProfile);
+  void reopenProfile();
   Main& m_;
 };
 

@@ -20,6 +20,9 @@
 #include "model/rules/GAMERULES.h"
 #include "screens/Battle/BattleScreen.h"
 #include "screens/GameScreens/RewardBox.h"
+#include "screens/Social/SocialScreen.h"
+#include "screens/Social/UserItems.h"
+#include "screens/Social/UserScreen.h"
 
 namespace rf {
 namespace {
@@ -45,7 +48,7 @@ constexpr QuestStep kQuestSteps[] = {
 };
 
 // The captain's board and ladder step as the analytics' levels of "Boss".
-std::string bossLevels(const MainBattle& c) {
+std::string bossLevels(const MainCaptains& c) {
   return "Boss:" + numberText(c.captainBoardID) + ":" + numberText(c.captainDifficulty);
 }
 
@@ -131,16 +134,33 @@ void MainBattle::winRaid(Reward& reward) {
   if (m_.save.get(keys::RaidObject).as<RaidObject>()) {
     avengeRaid();
     m_.raidStatus = "REVENGE";
-    // TODO: online play reloads the social data here (refreshSocial).
+    m_.social.refreshSocial();
   } else {
     m_.raidStatus = "VICTORY";
   }
   raidEnd();
-  setSocialShown(true);
-  // TODO: online play opens the other player's profile afresh here (hideUser, loadUser, showUser
-  // and initProfile from targetUser); after a revenge the row no longer carries the avenged raid,
-  // so the profile does not offer the same revenge again.
-  if (target) m_.online.loadUser(target->playerGUID);
+  showSocialScreens(false);
+  reopenProfile();
+}
+
+// The raided player's profile opens afresh. After a revenge its row no longer carries the raid
+// just avenged, or the new profile would offer the same revenge again.
+void MainBattle::reopenProfile() {
+  auto& target = m_.online.targetUser;
+  if (m_.raidStatus == "REVENGE") target.raidObject = nullptr;
+  m_.user.hideUser();
+  m_.online.loadUser(target.GUID);
+  m_.user.showUser();
+  if (auto& screen = m_.user.userScreen) {
+    screen->isRevenge = false;
+    screen->raidObject = nullptr;
+  }
+  PickedRow row;
+  row.GUID = target.GUID;
+  row.playerName = target.playerName;
+  row.avatarID = target.avatarID;
+  row.raidObject = target.raidObject;
+  m_.user.initProfile(row);
 }
 
 // The raid being avenged gives back the tile it took, and leaves the list of raids suffered.
@@ -164,12 +184,14 @@ void MainBattle::avengeRaid() {
 
 void MainBattle::winCaptain(Reward& reward) {
   if (m_.services.analytics)
-    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(*this), 0);
-  m_.player->captainsDefeated[numberText(captainBoardID) + "_" + captainType] += 1;
+    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(m_.captains), 0);
+  const auto& c = m_.captains;
+  m_.player->captainsDefeated[numberText(c.captainBoardID) + "_" + c.captainType] += 1;
   m_.empire.showEmpire();
-  if (!m_.debug_win) m_.captains.showCaptains(captainBoardID, captainType);
-  if (auto bonus = GAMERULES::getCaptainReward(captainBoardID, captainDifficulty)) reward.mergeReward(*bonus);
-  reward.CARDS.push_back(GAMERULES::getChestCard(captainBoardID));
+  if (!m_.debug_win) m_.captains.showCaptains(c.captainBoardID, c.captainType);
+  if (auto bonus = GAMERULES::getCaptainReward(c.captainBoardID, c.captainDifficulty))
+    reward.mergeReward(*bonus);
+  reward.CARDS.push_back(GAMERULES::getChestCard(c.captainBoardID));
 }
 
 void MainBattle::showWeaknessHelp() {
@@ -200,7 +222,7 @@ void MainBattle::defeat(Event*) {
   const bool raid = m_.isRaiding;
   const bool captain = m_.isCaptain;
   if (raid) {
-    setSocialShown(true);
+    showSocialScreens(true);
     m_.save.set(keys::RaidQuit, std::string(keys::No));
     m_.player->raidsLost += 1;
     m_.raidStatus = "DEFEAT";
@@ -215,16 +237,19 @@ void MainBattle::defeat(Event*) {
     m_.tutorials.checkCompletedTutorial(kTaskCaptain);
     m_.empire.showEmpire();
     if (m_.services.analytics)
-      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(*this), 0);
+      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(m_.captains), 0);
   }
   m_.isRaiding = false;
   m_.isCaptain = false;
-  m_.ads.showLargeBanner();
+  if (auto* scheduler = Scheduler::current()) {
+    scheduler->delayedCall(kAdvertDelayS, this, "advert", [this] { m_.ads.showLargeBanner(); });
+  }
 }
 
-void MainBattle::setSocialShown(bool) {
-  // TODO: online play's social and profile screens leave the display while a battle runs and
-  // come back after a raid (their objects live on meanwhile).
+void MainBattle::showSocialScreens(bool withProfile) {
+  if (auto& social = m_.social.socialScreen) m_.addChild(social);
+  if (auto& user = m_.user.userScreen; user && withProfile) m_.addChild(user);
+  m_.stack.updateBg();
 }
 
 }  // namespace rf

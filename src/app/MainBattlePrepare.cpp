@@ -87,7 +87,8 @@ void MainBattle::showPrepareScreen(bool useRecommended) {
     // A raid never chooses for the player, whatever the setting says.
     open = {player.cardDeck, m_.debug_select};
   } else if (m_.isCaptain) {
-    const double setup = GAMERULES::getSetupByUnits({captainType, captainType, captainType});
+    const auto& c = m_.captains;
+    const double setup = GAMERULES::getSetupByUnits({c.captainType, c.captainType, c.captainType});
     open = {listFor(setup), chosenForMe, setup, kCaptainDifficulty};
   } else if (battleTile) {
     const double setup = battleTile->unitSetup;

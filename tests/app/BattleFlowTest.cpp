@@ -17,6 +17,7 @@
 #include "screens/Battle/BattleScreen.h"
 #include "screens/GameScreens/RewardBox.h"
 #include "screens/Prepare/PrepareScreen.h"
+#include "screens/Social/UserScreen.h"
 
 namespace rf {
 namespace {
@@ -158,6 +159,8 @@ TEST_F(BattleFlowTest, ARaidRevengeGivesTheTileBackOnItsBoardAndEndsOnceAsReveng
   raid->tile = lost;
   main().raidObjects = {raid};
   store().set(keys::RaidObject, raid);
+  // The raid was started from the avenging player's row on the raids page.
+  main().online.targetUser = {"raided-one", "Raided", "", raid};
   main().isRaiding = true;
   auto& screen = fight();
   EXPECT_EQ(screen.engine().mode(), BattleMode::Raid);
@@ -172,6 +175,11 @@ TEST_F(BattleFlowTest, ARaidRevengeGivesTheTileBackOnItsBoardAndEndsOnceAsReveng
   ASSERT_TRUE(stored);
   EXPECT_FALSE(stored->lost);
   EXPECT_FALSE(main().isRaiding);
+  // The profile opens afresh and no longer offers the revenge just won.
+  ASSERT_TRUE(main().user.userScreen);
+  EXPECT_TRUE(shown("userScreen"));
+  EXPECT_FALSE(main().user.userScreen->isRevenge);
+  EXPECT_FALSE(main().online.targetUser.raidObject);
 }
 
 TEST_F(BattleFlowTest, ALostRaidCountsAndTellsThePlayer) {
@@ -192,10 +200,10 @@ TEST_F(BattleFlowTest, ALostRaidCountsAndTellsThePlayer) {
 
 TEST_F(BattleFlowTest, ACaptainWinCountsTheCaptainAndAddsAChestOfItsBoard) {
   main().isCaptain = true;
-  main().battle.captainBoardID = 2;
-  main().battle.captainDifficulty = 1;
-  main().battle.captainType = "UNIT3";
-  main().battle.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
+  main().captains.captainBoardID = 2;
+  main().captains.captainDifficulty = 1;
+  main().captains.captainType = "UNIT3";
+  main().captains.captainOpponent = GAMERULES::getCaptain(2, 1, "UNIT3");
   auto& screen = fight();
   EXPECT_EQ(screen.engine().mode(), BattleMode::Captain);
   main().battle.victory();

@@ -80,6 +80,34 @@ TEST_F(Clips, FramesByLabelAndNumberClampAndChildrenPersist) {
   EXPECT_THROW(card.gotoAndStop("missing"), ClipError);
 }
 
+TEST_F(Clips, ChildrenOfAFrameAreMadeWhenItIsFirstShownAndMasksPairAcrossFrames) {
+  static int made = 0;
+  struct Counted : MovieClip {
+    Counted() { ++made; }
+  };
+  engine.clips().registerClass<Counted>("Counted");
+  engine.clips().addSymbol("Counted", R"({"children": []})");
+  engine.clips().addSymbol("Gauge", R"({"frameCount": 3, "children": [
+    {"name": "window", "kind": "shape", "rect": [0, 0, 5, 5], "fill": "#ffffff", "frames": [3, 3]},
+    {"name": "level", "kind": "shape", "rect": [0, 0, 50, 50], "fill": "#ff0000", "mask": "window"},
+    {"name": "later", "symbol": "Counted", "frames": [2, 3]},
+    {"name": "ring", "kind": "shape", "rect": [0, 0, 9, 9], "fill": "#00ff00", "frames": [2, 2], "mask": "level"}]})");
+  made = 0;
+  MovieClip gauge("Gauge");
+  EXPECT_EQ(made, 0) << "the second frame has not been shown";
+  auto* level = gauge.getChildByName("level");
+  ASSERT_NE(level->mask(), nullptr) << "its mask is made though its frame is not shown";
+  EXPECT_EQ(level->mask()->name(), "window");
+  gauge.gotoAndStop(2);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(gauge.getChildByName("ring")->mask().get(), level);
+  gauge.gotoAndStop(3);
+  EXPECT_EQ(gauge.getChildByName("window"), level->mask().get()) << "the same mask joins the list";
+  gauge.gotoAndStop(1);
+  gauge.gotoAndStop(2);
+  EXPECT_EQ(made, 1) << "made once";
+}
+
 TEST_F(Clips, PlaysAtItsOwnRateAndSendsFrameEvents) {
   auto card = std::make_shared<MovieClip>("Card");
   std::vector<int> halfway;

@@ -86,24 +86,38 @@ MovieClip::~MovieClip() = default;
 
 const std::string& MovieClip::symbolName() const { return symbol_->name; }
 
+// A designed child is made when its frames are first shown (a mask with what it masks), then
+// kept: a clip of many frames holds only the children of the frames it has shown.
 void MovieClip::build(std::shared_ptr<const ClipSymbol> symbol) {
   symbol_ = std::move(symbol);
   setName(symbol_->name);
-  if (!symbol_->children.empty()) {
-    ClipLibrary& lib = library(symbol_->name);
-    for (const ChildSpec& spec : symbol_->children) designed_.push_back(lib.makeChild(spec));
+  const auto& specs = symbol_->children;
+  if (!specs.empty()) library(symbol_->name);
+  for (const ChildSpec& spec : specs) {
+    if (!spec.mask.empty() && designedIndex(spec.mask) == specs.size())
+      throw ClipError("clip \"" + symbol_->name + "\": no mask \"" + spec.mask + "\"");
   }
-  for (std::size_t i = 0; i < designed_.size(); ++i) {
-    const std::string& maskName = symbol_->children[i].mask;
-    if (maskName.empty()) continue;
-    auto mask = std::find_if(designed_.begin(), designed_.end(),
-                             [&](const auto& o) { return o->name() == maskName; });
-    if (mask == designed_.end())
-      throw ClipError("clip \"" + symbol_->name + "\": no mask \"" + maskName + "\"");
-    designed_[i]->setMask(*mask);
-  }
-  timelineRemoved_.assign(designed_.size(), true);
+  designed_.assign(specs.size(), nullptr);
+  timelineRemoved_.assign(specs.size(), true);
   showFrame(1, true);
+}
+
+std::size_t MovieClip::designedIndex(std::string_view name) const {
+  const auto& specs = symbol_->children;
+  const auto at = std::find_if(specs.begin(), specs.end(), [&](const ChildSpec& s) { return s.name == name; });
+  return static_cast<std::size_t>(at - specs.begin());
+}
+
+const std::shared_ptr<DisplayObject>& MovieClip::designed(std::size_t i) {
+  if (designed_[i]) return designed_[i];
+  const auto& specs = symbol_->children;
+  designed_[i] = library(symbol_->name).makeChild(specs[i]);
+  if (!specs[i].mask.empty()) designed_[i]->setMask(designed(designedIndex(specs[i].mask)));
+  for (std::size_t j = 0; j < specs.size(); ++j) {
+    if (j != i && designed_[j] && !specs[j].mask.empty() && designedIndex(specs[j].mask) == i)
+      designed_[j]->setMask(designed_[i]);
+  }
+  return designed_[i];
 }
 
 void MovieClip::showFrame(int frame, bool force) {
@@ -113,16 +127,17 @@ void MovieClip::showFrame(int frame, bool force) {
   DisplayObject* previous = nullptr;  // the designed child placed last, to insert the next above it
   for (std::size_t i = 0; i < designed_.size(); ++i) {
     const ChildSpec& spec = symbol_->children[i];
-    const auto& object = designed_[i];
     const int last = spec.lastFrame > 0 ? spec.lastFrame : totalFrames();
     const bool present = spec.firstFrame <= frame && frame <= last;
     if (!present) {
-      if (object->parent() == this) {
+      const auto& object = designed_[i];
+      if (object && object->parent() == this) {
         removeChild(object.get());
         timelineRemoved_[i] = true;
       }
       continue;
     }
+    const auto& object = designed(i);
     if (object->parent() != this) {
       if (!timelineRemoved_[i]) continue;  // code took it away; the timeline leaves it so
       addChildAt(object, previous ? getChildIndex(previous) + 1 : 0);

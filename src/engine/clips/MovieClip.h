@@ -58,10 +58,12 @@ class MovieClip : public Sprite {
  private:
   void build(std::shared_ptr<const ClipSymbol> symbol);
   void showFrame(int frame, bool force);
+  std::size_t designedIndex(std::string_view name) const;  // of the first child so named
+  const std::shared_ptr<DisplayObject>& designed(std::size_t i);
   void tick();
 
   std::shared_ptr<const ClipSymbol> symbol_;
-  std::vector<std::shared_ptr<DisplayObject>> designed_;  // one per child of the symbol
+  std::vector<std::shared_ptr<DisplayObject>> designed_;  // one per child of the symbol, once made
   std::vector<bool> timelineRemoved_;                     // taken off by the timeline (not by code)
   std::map<int, std::function<void()>> scripts_;
   ClipParams params_;

@@ -105,6 +105,7 @@ struct Edge {
 
 Graphics::Data& Graphics::own() {
   if (d_.use_count() > 1) d_ = std::make_shared<Data>(*d_);
+  d_->boundsKnown = false;
   return *d_;
 }
 
@@ -230,7 +231,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
   addClosed(c);
 }
 
+// Kept with the drawing, so the copies of a designed shape measure it once between them.
 std::optional<Rect> Graphics::bounds() const {
+  if (d_->boundsKnown) return d_->bounds;
   std::optional<Rect> box;
   for (const Piece& piece : d_->pieces) {
     const double pad = piece.stroke ? piece.thickness / 2 : 0;
@@ -241,6 +244,8 @@ std::optional<Rect> Graphics::bounds() const {
       }
     }
   }
+  d_->bounds = box;
+  d_->boundsKnown = true;
   return box;
 }
 

@@ -63,6 +63,8 @@ class Graphics {
     Point cursor;
     bool stale = true;
     std::vector<ShapeVertex> triangles;
+    bool boundsKnown = false;
+    std::optional<Rect> bounds;
   };
 
   Data& own();  // the drawing, first copied when it is shared

@@ -311,6 +311,7 @@ void CardGraphics::updateAttackColor() {
     color = unit.tier == 3 ? kAttackBonusOnGold : kAttackBonus;
   }
   attackText.setTextColor(color);
+  attackText.setOutline(color == kAttackBonusOnGold ? kAttackOutlineOnGold : kAttackOutline, kAttackOutlineWidth);
 }
 
 void CardGraphics::refreshUnitXP(bool refresh) {

@@ -60,6 +60,11 @@ class CardGraphics : public MovieClip, public StripItem {
   static constexpr Rgb kAttackBonusOnGold = 0x3F3207;
   static constexpr Rgb kAttackBonus = 0xFFEE74;
   static constexpr Rgb kAttackPlain = 0xFFFFFF;
+  // The outline round the attack: ink under the light colours, parchment under the dark one on
+  // gold, which the enraged flame would otherwise swallow.
+  static constexpr Rgb kAttackOutline = 0x1D1410;
+  static constexpr Rgb kAttackOutlineOnGold = 0xF6E7B8;
+  static constexpr double kAttackOutlineWidth = 2;
 
   CardGraphics();
   ~CardGraphics() override;

@@ -29,7 +29,7 @@ constexpr double kLevelUpFirstOfTwoX = 124;
 constexpr double kLevelUpSecondOfTwoX = 272;
 constexpr int kRewardColumns = 7;
 constexpr std::string_view kBooster = "BOOSTER";
-// Five cards overhang the strip's area by a fraction of a unit, which nobody sees.
+// An overhang of a fraction of a unit, which nobody sees.
 constexpr double kRowSlack = 1;
 
 TextField& valueOf(MovieClip& group, std::string_view item) {
@@ -153,12 +153,17 @@ void RewardBox::placeRow(std::size_t count) {
   const double cardWidth = ClipLibrary::current()->make("CardGraphics")->width();
   const double rowWidth = static_cast<double>(count - 1) * cardList.horizontal.itemWidth() + cardWidth;
   const double areaWidth = cardList.scrollArea.width();
+  double shown = rowWidth;
   if (count >= 2 && !isChest_) {
-    cardList.setX(kCentreX - std::min(rowWidth, areaWidth) * cardList.scaleX() / 2);
+    // A row a little wider than the area shrinks to fit it, no further than a chest's cards.
+    const double scale = std::clamp(areaWidth / rowWidth, kChestScale, 1.0);
+    cardList.horizontal.setScale(scale);
+    shown = rowWidth * scale;
+    cardList.setX(kCentreX - std::min(shown, areaWidth) * cardList.scaleX() / 2);
   }
-  // The strip scrolls only past its seven columns, which are wider than its area: past five
-  // cards the last would lie beyond the area's edge, out of reach.
-  if (rowWidth > areaWidth + kRowSlack) cardList.scrollArea.init(false);
+  // The strip scrolls only past its seven columns, which are wider than its area: a longer row
+  // would leave its last cards beyond the area's edge, out of reach.
+  if (shown > areaWidth + kRowSlack) cardList.scrollArea.init(false);
 }
 
 void RewardBox::fitPanel() {

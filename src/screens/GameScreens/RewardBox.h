@@ -69,7 +69,8 @@ class RewardBox : public MovieClip {
 
  private:
   void showCards(const std::vector<std::shared_ptr<Card>>& cards);
-  // Centres a victory row of two or more cards and lets a row wider than its area scroll.
+  // Centres a victory row of two or more cards, shrinking one a little too wide for its area,
+  // and lets a row still wider scroll.
   void placeRow(std::size_t count);
   // Ends the panel a margin below the lowest shown item, so a short reward leaves no blank half.
   void fitPanel();

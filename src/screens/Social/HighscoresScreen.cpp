@@ -4,6 +4,7 @@
 #include "engine/time/Tweens.h"
 #include "model/NumberText.h"
 #include "ui/Tabs/Tabs.h"
+#include "ui/lang/LangTool.h"
 #include "ui/popups/LoadingBoxSmall.h"
 #include "ui/popups/PopupKit.h"
 
@@ -85,7 +86,14 @@ void HighscoresScreen::refreshEnd() {
 
 void HighscoresScreen::initItems(const std::array<UserList::Rows, 4>& lists, const UserList::Rows& wanted) {
   rows = lists;
-  child<MovieClip>("wantedItems").child<WantedList>("wantedList").init(wanted);
+  auto& wantedItems = child<MovieClip>("wantedItems");
+  wantedItems.child<WantedList>("wantedList").init(wanted);
+  auto& empty = wantedItems.child<TextField>("emptyText");
+  if (wanted.empty()) {
+    LangTool::translate("#wanted_empty", empty);
+  } else {
+    empty.setText("");
+  }
   refreshEnd();
   for (std::size_t i = 0; i < kLists.size(); ++i) list(i).initItems(lists[i]);
 }

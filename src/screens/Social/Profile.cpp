@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Social/AvatarFit.h"
 #include "screens/Social/TrophyPanels.h"
 #include "ui/Buttons/ButtonClose.h"
 #include "screens/Social/WantedIcons.h"
@@ -51,7 +52,7 @@ void AvatarSelection::init(const std::vector<std::string>& unlocked) {
     auto& icon = child<AvatarIcon>("icon" + numberText(static_cast<double>(i)));
     const bool open = std::find(unlocked.begin(), unlocked.end(), icon.iconName) != unlocked.end();
     if (!open) continue;
-    icon.init(icon.iconName);
+    showAvatar(icon, icon.iconName);
     icon.setMouseEnabled(true);
   }
 }
@@ -108,7 +109,7 @@ void Profile::init(Player& p) {
   auto& box = child<MovieClip>("selectBox");
   box.child<AvatarSelection>("avatars").init(p.unlockedAvatars);
   child<RaidItems>("raidItems").init(p);
-  child<AvatarIcon>("avatarIcon").init(p.playerAvatar);
+  showAvatar(child<AvatarIcon>("avatarIcon"), p.playerAvatar);
 }
 
 void Profile::initAwards(const std::vector<double>& counts, bool isPublic) {

@@ -12,6 +12,7 @@
 #include "model/Social/RaidObject.h"
 #include "model/rules/GAMERULES.h"
 #include "screens/Cards/XpMeter.h"
+#include "screens/Social/AvatarFit.h"
 #include "screens/Social/WantedIcons.h"
 #include "screens/Tiles/TileGraphics.h"
 #include "ui/MenuItems/AvatarIcon.h"
@@ -48,7 +49,7 @@ void UserItem::init(double id, const std::string& guid, const std::string& name,
   playerName = name;
   avatarID = avatar;
   showName(name, own);
-  child<AvatarIcon>("avatarIcon").init(avatar);
+  showAvatar(child<AvatarIcon>("avatarIcon"), avatar);
   child("extraText").setVisible(false);
   tap_.useScrollArea(scrollArea);
   tap_.listen();
@@ -131,7 +132,7 @@ void UserItemHighscores::init(double id, const std::string& guid, const std::str
   child("top3").setVisible(false);
   child<TextField>("resultText").setText(NumberManager::applyDecimals(result));
   showName(name, own);
-  child<AvatarIcon>("avatarIcon").init(avatar);
+  showAvatar(child<AvatarIcon>("avatarIcon"), avatar);
 }
 
 UserItemWanted::UserItemWanted() {
@@ -147,7 +148,7 @@ void UserItemWanted::init(double id, std::uint32_t position, Player& record, boo
   child<TextField>("positionText").setText(numberText(position));
   child<WantedIcons>("wantedIcons").init(record.getWantedLevel(), true);
   showName(playerName, own);
-  child<AvatarIcon>("avatarIcon").init(avatarID);
+  showAvatar(child<AvatarIcon>("avatarIcon"), avatarID);
 }
 
 UserItemAlly::UserItemAlly() : tap_(*this, [this] { dispatch(kAllySelected, true); }) { setMouseChildren(false); }
@@ -168,7 +169,7 @@ void UserItemAlly::init(const std::shared_ptr<FriendObject>& ally) {
   name = ally->playerName;
   child<XpMeter>("xpMeter").init(levelOf(ally->xp));
   child<TextField>("profileNameText").setText(shortName(ally->playerName));
-  child<AvatarIcon>("avatarIcon").init(ally->playerAvatar);
+  showAvatar(child<AvatarIcon>("avatarIcon"), ally->playerAvatar);
   child("checkmark").setVisible(ally->boardID != -1);
 }
 

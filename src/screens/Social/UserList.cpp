@@ -40,7 +40,7 @@ void ListCollection::addEnd() {
   end_ = clips->make(kEndSymbol);
   end_->setName("end");
   end_->setY(static_cast<double>(lastRow_ + 1) * itemHeight);
-  end_->setVisible(numItems > 0);  // an empty page shows its message alone
+  end_->setVisible(false);  // shown once the list scrolls: an empty page shows its message alone
   addChild(end_);
 }
 
@@ -103,6 +103,7 @@ void UserList::addItems(const Rows& rows, bool) {
 
 void UserList::decideScrolling() {
   scrolls_ = userItems.size() > perScreen_;
+  if (auto* end = vertical.getChildByName("end")) end->setVisible(scrolls_);
   if (scrolls_) {
     scrollArea.init(false, height_);
     child("arrowDown").setVisible(true);

@@ -1,6 +1,7 @@
 // Every kind and state of card view side by side. As a test it proves that each of them can be
 // built and drawn; with RUNEFELL_GALLERY_IMAGES (pictures as raw RGBA, see gallery.sh) it draws
-// them with the shipped art into RUNEFELL_GALLERY_OUT for a look.
+// them with the shipped art into RUNEFELL_GALLERY_OUT for a look, and with RUNEFELL_GALLERY_FONTS
+// (an assets folder holding fonts/) it sets the texts in the desktop's fonts instead of boxes.
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "../GalleryFiles.h"
 #include "CardsFixture.h"
 #include "engine/render/CpuRenderer.h"
+#include "engine/text/Fonts.h"
 #include "model/TimeManager.h"
 #include "model/rules/GAMERULES.h"
 #include "model/AlbumAchievements.h"
@@ -21,6 +23,7 @@
 #include "model/Player.h"
 #include "model/Reward.h"
 #include "model/Tiles/Tile.h"
+#include "platform/TtfFontBackend.h"
 #include "screens/GameScreens/EventReward.h"
 #include "screens/GameScreens/RewardBox.h"
 #include "ui/lang/LangTool.h"
@@ -62,8 +65,16 @@ struct CardGallery : CardsFixture {
 
   std::shared_ptr<Sprite> sheet = std::make_shared<Sprite>();
   int placed = 0;
+  // The desktop's fonts, current for as long as the gallery lives.
+  TtfFontBackend ttf;
+  std::unique_ptr<Fonts> realFonts;
 
   CardGallery() {
+    if (const std::string assets = env("RUNEFELL_GALLERY_FONTS"); !assets.empty()) {
+      std::string error;
+      if (!ttf.open(assets, error)) throw std::runtime_error(error);
+      realFonts = std::make_unique<Fonts>(ttf);
+    }
     if (const std::string folder = env("RUNEFELL_GALLERY_IMAGES"); !folder.empty()) {
       loadRawPictures(folder, images, assets);
       const std::string frames = env("RUNEFELL_GALLERY_FRAMES");
@@ -217,6 +228,19 @@ TEST_F(CardGallery, DrawsTheRewardPopup) {
          b.initReward("#chest", r, &player);
        }},
       {"reward-level", [&](RewardBox& b) { b.initLevelUp(5, 3, 2, true, &player); }},
+      {"reward-victory-one", [&](RewardBox& b) {
+         b.initReward("#victory", Reward(80, 0, 0, 0, 0, 0, std::vector<std::shared_ptr<Card>>{unit(1, "UNIT1")}),
+                      &player);
+       }},
+      {"reward-victory-five",
+       [&](RewardBox& b) {
+         std::vector<std::shared_ptr<Card>> cards;
+         for (const char* tribe : {"UNIT1", "UNIT2", "UNIT3", "UNIT1", "UNIT2"}) cards.push_back(unit(2, tribe, "ROGUE"));
+         b.initReward("#victory", Reward(420, 95, 0, 0, 0, 0, cards), &player, false, nullptr, true);
+       }},
+      {"reward-exchange", [&](RewardBox& b) { b.initExchange(unit(3, "UNIT2", "SHAMAN"), &player); }},
+      {"reward-achievement", [&](RewardBox& b) { b.initAchievement(25, true, &player); }},
+      {"reward-server", [&](RewardBox& b) { b.initFacebook(Reward(500, 0, 0, 40), 1); }},
   };
   for (const auto& shot : shots) {
     auto b = std::dynamic_pointer_cast<RewardBox>(engine.clips().make("RewardBox"));

@@ -110,28 +110,26 @@ TEST_F(RewardBoxTest, CardsAreLaidOutAndCentredByMode) {
   EXPECT_NEAR(many->cardList.x(), 571 - 2 * cardWidth * 0.8 / 2, 1e-9);
 }
 
-// A victory row sits on the popup's middle whatever its count, and one wider than the strip's
-// area scrolls so that its last cards can be reached.
+// A victory row sits on the popup's middle whatever its count, shrinking a little to fit the
+// strip's area; one still wider scrolls so that its last cards can be reached.
 TEST_F(RewardBoxTest, AVictoryRowIsCentredAndScrollsOnlyWhenWiderThanItsArea) {
   const double cardWidth = engine.clips().make("CardGraphics")->width();
-  for (std::size_t count = 2; count <= 7; ++count) {
+  for (std::size_t count = 2; count <= 8; ++count) {
     std::vector<std::shared_ptr<Card>> cards;
     for (std::size_t i = 0; i < count; ++i) cards.push_back(unit(1));
     auto b = box();
     b->initReward("#victory", Reward(10, 0, 0, 0, 0, 0, cards));
-    auto& row = b->cardList.horizontal;
-    const double right = b->cardList.x() + row.getChildAt(static_cast<int>(count) - 1)->x() + cardWidth;
-    const bool wide = right - b->cardList.x() > b->cardList.scrollArea.width() + 1;
-    EXPECT_EQ(b->cardList.scrollArea.disabled, !wide) << count << " cards";
-    if (!wide) {
-      EXPECT_NEAR((b->cardList.x() + right) / 2, RewardBox::kCentreX, 1e-6) << count << " cards";
-    } else {
-      EXPECT_NEAR(b->cardList.x() + b->cardList.scrollArea.width() / 2, RewardBox::kCentreX, 1e-6);
-    }
-    // Five cards fit or not by a fraction of the card's art; four always fit, six never.
-    if (count != 5) {
-      EXPECT_EQ(wide, count > 5) << count << " cards";
-    }
+    auto& strip = b->cardList;
+    auto& row = strip.horizontal;
+    const double scale = row.scaleX();
+    const double width = (row.getChildAt(static_cast<int>(count) - 1)->x() + cardWidth) * scale;
+    const double area = strip.scrollArea.width();
+    EXPECT_GE(scale, RewardBox::kChestScale) << count << " cards";
+    EXPECT_LE(scale, 1.0) << count << " cards";
+    const bool wide = width > area + 1;
+    EXPECT_EQ(strip.scrollArea.disabled, !wide) << count << " cards";
+    EXPECT_EQ(wide, count > 6) << count << " cards";
+    EXPECT_NEAR(strip.x() + std::min(width, area) / 2, RewardBox::kCentreX, 1e-6) << count << " cards";
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws every kind and state of card view into one picture, with the shipped art and the engine's
-# CPU renderer (texts are the test font's boxes). Run after a build:
+# CPU renderer and the desktop's fonts. Run after a build:
 #   tests/screens/Cards/gallery.sh [OUT_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -17,7 +17,7 @@ images=$build/assets/images
   echo "$path $size" >> "$raw/index.txt"
 done
 cd "$root"
-RUNEFELL_GALLERY_IMAGES=$raw RUNEFELL_GALLERY_FRAMES=$images/vikings.json RUNEFELL_GALLERY_OUT=$raw \
+RUNEFELL_GALLERY_IMAGES=$raw RUNEFELL_GALLERY_FONTS=$build/assets RUNEFELL_GALLERY_FRAMES=$images/vikings.json RUNEFELL_GALLERY_OUT=$raw \
   "$build/bin/runefell-tests-screens" --gtest_filter='CardGallery.*' >/dev/null
 mkdir -p "$out"
 for size in "$raw"/*.size; do
