@@ -143,9 +143,46 @@ def sea(board):
     return d
 
 
+# The drifting clouds: puffs along an arched back over a flat belly, each cloud its own shape.
+CLOUD_PUFFS = {
+    1: [(84, 112, 40), (132, 84, 52), (196, 68, 60), (262, 84, 50), (312, 106, 40), (346, 124, 28)],
+    2: [(76, 118, 34), (120, 94, 44), (176, 80, 50), (232, 90, 46), (284, 104, 40), (330, 122, 30)],
+    3: [(70, 120, 32), (112, 96, 44), (168, 74, 56), (232, 64, 58), (292, 86, 48), (340, 112, 34)],
+}
+CLOUD_BELLY = {1: (64, 104, 300, 46), 2: (58, 106, 290, 42), 3: (52, 104, 310, 46)}
+CLOUD_SHADOW = ("#12303f", 0.2, 18, 26)  # colour, opacity and the offset of the shadow cast below
+
+
 def cloud_picture(n):
+    """A cloud seen from above the board: a soft shadow cast on the land below and to the right, a
+    shaded belly, a white body lit from the upper left with a glow on its upper rim, and a fine
+    slate outline that keeps it inked without making it a solid object. Everything stays inside the
+    picture, so a cloud never shows a cut edge."""
     d = Doc(420, 200)
-    sc.cloud(d, 210, 130, {1: 1.3, 2: 1.1, 3: 1.5}[n], colour="#fbfaf6", shade="#c8d2da", seed=50 + n)
+    puffs, (bx, by, bw, bh) = CLOUD_PUFFS[n], CLOUD_BELLY[n]
+
+    # small lumps along the belly, so the underside is not a ruler's edge
+    lumps = [(bx + bw * t, by + bh * 0.5, bh * (0.56 + 0.06 * math.sin(t * 9 + n)))
+             for t in (0.16, 0.34, 0.52, 0.7, 0.86)]
+
+    def body(grow=0.0, dx=0.0, dy=0.0):
+        circles = "".join(f'<circle cx="{f(x + dx)}" cy="{f(y + dy)}" r="{f(r + grow)}"/>' for x, y, r in puffs + lumps)
+        belly = (f'<rect x="{f(bx + dx - grow)}" y="{f(by + dy - grow)}" width="{f(bw + 2 * grow)}" '
+                 f'height="{f(bh + 2 * grow)}" rx="{f(bh / 2 + grow)}"/>')
+        return circles + belly
+
+    colour, opacity, sx, sy = CLOUD_SHADOW
+    d.add(f'<g fill="{colour}" opacity="{f(opacity)}" filter="{d.blur(7)}">{body(dx=sx, dy=sy)}</g>')
+    shape = d.clip(body())
+    d.add(f'<g fill="#5d6f7c" opacity=".55">{body(grow=2.4)}</g>')
+    d.add(f'<g fill="#c3d0da">{body()}</g>')
+    d.add(f'<g clip-path="{shape}"><g fill="#f6f8f8">{body(dx=-5, dy=-12)}</g></g>')
+    # the light from the upper left: a bright rim on the upper puffs, blurred so it reads as mist
+    rim = "".join(f'<circle cx="{f(x - r * 0.22)}" cy="{f(y - r * 0.28)}" r="{f(r * 0.62)}"/>' for x, y, r in puffs)
+    d.add(f'<g clip-path="{shape}"><g fill="#ffffff" opacity=".85" filter="{d.blur(6)}">{rim}</g></g>')
+    # a cool shade along the belly, deepening toward the bottom edge
+    d.add(f'<g clip-path="{shape}"><rect x="{f(bx - 20)}" y="{f(by + bh * 0.35)}" width="{f(bw + 40)}" '
+          f'height="{f(bh)}" fill="#b4c4d0" opacity=".5" filter="{d.blur(6)}"/></g>')
     return d
 
 

@@ -16,6 +16,7 @@
 #include "ui/Bitmaps/CaptainBitmaps.h"
 #include "ui/Bitmaps/EmpireBitmaps.h"
 #include "ui/Bitmaps/TileCollection.h"
+#include "ui/lang/LangTool.h"
 #include "ui/popups/PopupKit.h"
 
 namespace rf {
@@ -41,6 +42,11 @@ bool holds(const std::vector<double>& list, double value) {
 }
 
 }  // namespace
+
+MainEmpire::~MainEmpire() {
+  LangTool::events().offOwner(this);
+  TileCollection::events().offOwner(this);
+}
 
 void MainEmpire::showEmpireMouse(Event*) { showEmpire(false); }
 
@@ -87,6 +93,8 @@ void MainEmpire::empireReady() {
     Value maps{ValueMap{}};
     for (std::uint32_t b = 1; b <= GAMERULES::NUM_BOARDS; ++b) maps.set(keys::boardTiles(b), m_.save.get(keys::boardTiles(b)));
     screen->init(m_.player, maps, false);
+    const auto current = static_cast<std::uint32_t>(m_.boardID);
+    if (current >= 1 && current <= Boards::kBoards) screen->boards.board(current).setCurrent(true);
   }
   empireScreen = screen;
   m_.stack.open(screen, kEmpireScreen);
@@ -225,7 +233,16 @@ void MainEmpire::countOwnedTiles() {
 
 void MainEmpire::unlockBoard(double boardID, double difficulty, std::string_view textKey) {
   m_.player->unlockedBoards.push_back(boardID);
-  m_.popups.showFeedbackDialog("#unlocked", textKey);
+  // At start-up the words may not have been read yet: the news waits for them.
+  if (LangTool::state() == LangTool::State::NotRead) {
+    const std::string tag = "unlocked" + std::to_string(static_cast<int>(boardID));
+    LangTool::events().on(LangTool::kXmlReady, this, tag, [this, tag, key = std::string(textKey)](Event&) {
+      LangTool::events().off(LangTool::kXmlReady, this, tag);
+      m_.popups.showFeedbackDialog("#unlocked", key);
+    });
+  } else {
+    m_.popups.showFeedbackDialog("#unlocked", textKey);
+  }
   auto base = std::make_shared<Tile>();
   base->BOARD_ID = boardID;
   base->ID = 0;

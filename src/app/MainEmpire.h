@@ -21,6 +21,9 @@ class MainEmpire : public Lifetime {
   static constexpr std::string_view kWorldHelp = "world_help";
 
   explicit MainEmpire(Main& main) : m_(main) {}
+  ~MainEmpire();
+  MainEmpire(const MainEmpire&) = delete;
+  MainEmpire& operator=(const MainEmpire&) = delete;
 
   void showEmpireMouse(Event* event = nullptr);
   void showEmpire(bool isUser = false);

@@ -15,6 +15,8 @@
 #include "model/rules/GAMERULES.h"
 #include "screens/Empire/Captains.h"
 #include "screens/Tiles/Collection.h"
+#include "screens/Tiles/FoodItems.h"
+#include "screens/Tiles/MobSetup.h"
 #include "screens/Tiles/TileGraphics.h"
 #include "ui/Bitmaps/EmpireBitmaps.h"
 #include "ui/popups/PopupKit.h"
@@ -48,6 +50,8 @@ void EmpireObjects::showMissing(double tiles) {
   popup::fillField(info, numberText(toU32(std::max(tiles, 1.0))));
 }
 
+void EmpireObjects::setCurrent(bool current) { child("currentMark").setVisible(current); }
+
 void EmpireObjects::setUnlocked(bool open) {
   unlocked = open;
   child("lockPlate").setVisible(!open);
@@ -75,6 +79,9 @@ void Boards::initTiles(std::uint32_t n, const Value& tiles) {
     if (!record || !tileView || !shownOnOverview(*record)) continue;
     tileView->init(record, isUser, player);
     tileView->setEmpire();
+    // At this size the guards' badge and the food markers would only be specks.
+    tileView->mobSetup.setVisible(false);
+    tileView->foodItems.setVisible(false);
   }
 }
 

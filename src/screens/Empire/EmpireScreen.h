@@ -25,6 +25,8 @@ class EmpireObjects : public MovieClip {
   EmpireObjects();
 
   void setUnlocked(bool open);
+  // The board the player stands on is framed in gold.
+  void setCurrent(bool current);
   // The locked look says how many more tiles the board waits for.
   void showMissing(double tiles);
 
