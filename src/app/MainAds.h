@@ -48,7 +48,8 @@ class MainAds : public Lifetime {
   void vibrateShort(Event* event = nullptr);
   void vibrateLong(Event* event = nullptr);
 
-  // The empty places where banners and interstitials once showed.
+  // The game shows no banner or interstitial advert: the moments that could offer one call
+  // these, which do nothing.
   void showLargeBanner() {}
   void setAdVisible(bool) {}
   void retryAdmob() {}

@@ -10,7 +10,11 @@
 #include "model/Player.h"
 #include "model/rules/AlbumRules.h"
 #include "model/rules/GAMERULES.h"
+#include "engine/clips/ClipLibrary.h"
+#include "screens/Cards/AlbumScreen.h"
 #include "screens/GameScreens/RewardBox.h"
+#include "ui/Bitmaps/AlbumBitmaps.h"
+#include "ui/popups/PopupKit.h"
 #include "ui/MenuItems/Menu.h"
 
 namespace rf {
@@ -18,6 +22,8 @@ namespace {
 
 constexpr const char* kTribes[] = {"UNIT1", "UNIT2", "UNIT3"};
 constexpr std::string_view kAllKind = "ALL";
+constexpr std::string_view kScreen = "albumScreen";
+constexpr std::string_view kHelpAlbum = "help_ALBUM";
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 
@@ -72,6 +78,48 @@ void MainAlbum::checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool
     m_.stack.open(box, "rewardBox");
   }
   m_.save.saveGame(true);
+}
+
+void MainAlbum::showAlbum(Event*) {
+  if (albumScreen || loading_) return;
+  m_.board.showLoadingScreen();
+  loading_ = true;
+  AlbumBitmaps::loadBitmaps([this] { albumScreenReady(); });
+}
+
+void MainAlbum::albumScreenReady() {
+  loading_ = false;
+  if (m_.menu) m_.menu->deactivateButton("album");
+  auto screen = ClipLibrary::current()->makeAs<AlbumScreen>("AlbumScreen");
+  screen->on(albumEvents::AlbumSelected, this, "slot", [this](Event& e) {
+    if (auto* slot = dynamic_cast<AlbumItem*>(e.target)) {
+      albumSelected(slot->numTotal, slot->numCollected, slot->numTarget);
+    }
+  });
+  screen->on(albumEvents::AllSelected, this, "all", [this](Event& e) {
+    if (auto* row = dynamic_cast<AlbumItems*>(e.target)) albumSelectedAll(row->allCount, row->allTarget);
+  });
+  popup::onPress(*screen, "closeBtn", this, "close", [this] { hideAlbum(); });
+  popup::onPress(*screen, "helpBtn", this, "help", [this] { helpAlbum(); });
+  screen->on(popup::kCloseWindow, this, "closeWindow", [this](Event& e) { hideAlbum(&e); });
+  screen->init(*m_.player);
+  albumScreen = screen;
+  m_.board.hideLoadingScreen();
+  m_.stack.open(screen, kScreen);
+  if (!m_.save.has(kHelpAlbum)) {
+    m_.save.set(kHelpAlbum, keys::Ok);
+    m_.save.flush();
+    helpAlbum();
+  }
+  m_.stack.updateBg();
+}
+
+void MainAlbum::hideAlbum(Event*) {
+  if (albumScreen && albumScreen->parent() == &m_) {
+    m_.removeChild(albumScreen.get());
+    albumScreen->dispose();
+  }
+  albumScreen = nullptr;
 }
 
 void MainAlbum::helpAlbum(Event*) { m_.popups.showGameInfo("ALBUM"); }

@@ -14,7 +14,7 @@ struct Closer {
 
 // The screens whose hide function is here; the others of the back key's list are removed as
 // they stand until their shares bring theirs (the card lists and boxes, the card screen, the
-// highscores and the album).
+// highscores).
 const Closer kClosers[] = {
     // A retake's panel shows again when its purchase is put away.
     {"confirmBuy", [](Main& m) { m.purchases.cancelBuy(); }},
@@ -25,6 +25,7 @@ const Closer kClosers[] = {
     {"upgradeScreen", [](Main& m) { m.upgrades.hideStoreUpgrades(); }},
     {"captainScreen", [](Main& m) { m.captains.hideCaptains(); }},
     {"empireScreen", [](Main& m) { m.empire.hideEmpire(); }},
+    {"albumScreen", [](Main& m) { m.album.hideAlbum(); }},
 };
 
 }  // namespace

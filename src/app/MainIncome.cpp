@@ -225,7 +225,7 @@ void MainIncome::removeEventReward(Event*) {
       if (auto* quest = dynamic_cast<menu::DailyQuestGfx*>(m_.menu->getChildByName("questSymbol"))) quest->hide(false);
     }
     m_.save.set(keys::AdsShown, m_.save.get(keys::AdsShown).real(0) + kAdsPerEvent);
-    // TODO: the large advert is offered here (showLargeBanner).
+    m_.ads.showLargeBanner();
     for (const char* name : {"rewardBox", "gameInfo"}) {
       auto box = m_.childPtrByName(name);
       if (!box || box->visible()) continue;

@@ -93,7 +93,7 @@ void MainProgression::hideSocial(Event* event) { m_.social.hideSocial(event); }
 void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }
 void MainProgression::showHighscores(Event* event) { m_.highscores.showHighscores(event); }
-void MainProgression::showAlbum(Event*) {}
+void MainProgression::showAlbum(Event* event) { m_.album.showAlbum(event); }
 void MainProgression::playVideoForPoints() { m_.ads.playAdIP(); }
 std::string MainProgression::raidTargetName() const { return m_.raids.raidTargetName(); }
 void MainProgression::initFyber() { m_.ads.initFyber(); }

@@ -140,8 +140,9 @@ void MainTutorial::resumeTutorial() {
 
 namespace {
 
-std::optional<Rect> boundsIn(const DisplayObject* control, const DisplayObject& space) {
-  if (!control || !control->stage() || !control->visible()) return std::nullopt;
+// A control hidden for its step (the dice tray before the first throw) is ringed where it stands.
+std::optional<Rect> boundsIn(const DisplayObject* control, const DisplayObject& space, bool hidden = false) {
+  if (!control || !control->stage() || (!control->visible() && !hidden)) return std::nullopt;
   const Rect r = control->getBounds(&space);
   if (r.width <= 0 || r.height <= 0) return std::nullopt;
   return r;
@@ -188,7 +189,7 @@ std::optional<Rect> MainTutorial::controlBounds(std::string_view step) const {
   } else if (step == "CURE3") {
     control = m_.cards.cardBox ? &m_.cards.cardBox->cureBtn : nullptr;
   }
-  return boundsIn(control, m_);
+  return boundsIn(control, m_, step == "BATTLE");
 }
 
 void MainTutorial::tutorialInteract(Event*) {
@@ -274,9 +275,8 @@ void MainTutorial::tutorialInteract(Event*) {
   }
 }
 
-// TODO: the income event runs at once here (its free event, which during this step adds a second
-// tier-1 viking of the default profession); its window's closing starts "DAILY".
-void MainTutorial::freeEvent() {}
+// The income event at once; its window's closing starts "DAILY".
+void MainTutorial::freeEvent() { m_.income.free_event(); }
 
 void MainTutorial::food() {
   auto* panel = m_.invadeScreen.get();

@@ -5,6 +5,11 @@
 #include "model/Cards/CardCollection.h"
 #include "model/Cards/UnitCard.h"
 #include "model/rules/GAMERULES.h"
+#include "engine/display/DisplayEvents.h"
+#include "screens/Cards/AlbumScreen.h"
+#include "ui/lang/LangTool.h"
+#include "engine/text/TextField.h"
+#include "ui/popups/Dialog.h"
 
 namespace rf {
 namespace {
@@ -73,6 +78,27 @@ TEST_F(AlbumTest, TwoTargetsAtOnceUnlockOneAvatarAndNoneOnceAllAreOpen) {
   main().album.checkAlbum(std::vector<std::shared_ptr<Card>>(4, viking(3, "UNIT1", "ROGUE")));
   EXPECT_EQ(player().crystals, crystals + 6) << "the next target of 4 still pays";
   EXPECT_EQ(player().unlockedAvatars.size(), GAMERULES::ICONS_AVATARS.size());
+}
+
+TEST_F(AlbumTest, TheAlbumOpensWithItsHelpOnceAndItsSlotsTellWhatTheyNeed) {
+  startAndPlay();
+  main().progression.showAlbum();
+  run(0.5);
+  ASSERT_TRUE(shown("albumScreen"));
+  EXPECT_TRUE(shown("gameInfo")) << "the first opening explains the album";
+  EXPECT_EQ(flag("help_ALBUM"), "OK");
+  auto& row = main().album.albumScreen->row("UNIT1");
+  row.slot("BERSERKER").dispatch(events::MouseDown);
+  auto* dialog = dynamic_cast<Dialog*>(main().getChildByName("dialog"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->feedbackText().text(), LangTool::translateQuick("#album_not_collected"));
+  main().back.closeByName("albumScreen");
+  EXPECT_FALSE(shown("albumScreen"));
+  for (auto* c : {main().getChildByName("dialog"), main().getChildByName("gameInfo")}) main().removeChild(c);
+  main().progression.showAlbum();
+  run(0.5);
+  EXPECT_TRUE(shown("albumScreen")) << "it opens again";
+  EXPECT_FALSE(shown("gameInfo")) << "and explains itself once";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
 #include "engine/time/Scheduler.h"
@@ -10,7 +11,6 @@
 #include "model/Cards/StrategyCard.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Player.h"
-#include "engine/clips/ClipLibrary.h"
 #include "screens/Battle/BattleHost.h"
 #include "screens/Battle/CardDeck.h"
 #include "screens/Battle/CardListBattle.h"
@@ -119,7 +119,8 @@ void BattleScreen::initBattle(std::shared_ptr<Player> _player, const std::vector
   setup.firstBattle = _firstBattle;
   setup.autoWin = autoWin;
   const Outcomes opening = engine_.init(setup);
-  setUpViews(debugWin);
+  (void)debugWin;  // the developer's win is `autoWin`; this switch does nothing
+  setUpViews();
   const auto alive = lifetimeToken();
   play(opening);
   // A battle the player opens is handed over at once, inside the set-up: the guided tutorial
@@ -127,7 +128,7 @@ void BattleScreen::initBattle(std::shared_ptr<Player> _player, const std::vector
   if (!alive.expired()) advance(0);
 }
 
-void BattleScreen::setUpViews(bool) {
+void BattleScreen::setUpViews() {
   for (auto& m : movingIn_) m.assign(CardsPlaced::kSlots, false);
   if (firstBattle) {
     autoRoll.disable();
@@ -333,8 +334,7 @@ int BattleScreen::strategyIndex(const CardGraphics& view) const {
 
 void BattleScreen::syncControls() {
   const bool locked = battleLocked;
-  const auto& hitBox = playerDice.child("hitBox");
-  const_cast<DisplayObject&>(hitBox).setMouseEnabled(!locked);
+  playerDice.child("hitBox").setMouseEnabled(!locked);
   deckIcon.setMouseEnabled(!locked);
   deckIcon.setMouseChildren(!locked);
   if (!firstBattle) {

@@ -120,7 +120,7 @@ class BattleScreen : public MovieClip {
 
  private:
   void wire();
-  void setUpViews(bool debugWin);
+  void setUpViews();
   void fillStrategyStrip();
   void showRewardIcons();
   void tick();

@@ -57,6 +57,8 @@ constexpr std::string_view kBannerPlayer = "player";
 constexpr std::string_view kBannerEnemy = "enemy";
 constexpr std::string_view kBannerVictory = "victory";
 constexpr std::string_view kBannerDefeat = "defeat";
+constexpr Rgb kBannerText = 0xECDCB4;        // parchment on moss, blood and iron
+constexpr Rgb kBannerTextOnGold = 0x1D1410;  // ink on gold
 
 // What a label says: its number, or nothing for the labels that show a word or a picture.
 std::string labelText(const Outcome& o) {
@@ -173,6 +175,7 @@ void BattleScreen::turnBegins(Side side) {
 void BattleScreen::showBanner(std::string_view frame, std::string_view textKey, bool stays) {
   if (endShown_) return;
   turnText_.setText(LangTool::translateQuick(textKey));
+  turnText_.setTextColor(frame == kBannerVictory ? kBannerTextOnGold : kBannerText);
   turnBanner_.gotoAndStop(frame);
   auto& tweens = *Tweens::current();
   tweens.killTweensOf(turnBanner_);

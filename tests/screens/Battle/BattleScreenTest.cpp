@@ -143,11 +143,6 @@ TEST_F(BattleScreenTest, RowsAndStacksDrawTheLiveRecordsThroughoutAFight) {
   EXPECT_GT(checked, 600) << "a fight lasts more than ten seconds";
 }
 
-}  // namespace
-}  // namespace rf
-
-namespace rf {
-namespace {
 
 struct BattleScreenEvents : BattleScreenFixture {
   SeededRandom rules{21}, ids{22};
@@ -251,11 +246,6 @@ TEST_F(BattleScreenEvents, TheTutorialBattlesSetUpTheirViews) {
   }
 }
 
-}  // namespace
-}  // namespace rf
-
-namespace rf {
-namespace {
 
 struct TutorialHost : BattleHost {
   std::string step = "PREPARE";
