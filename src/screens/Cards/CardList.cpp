@@ -10,7 +10,9 @@
 namespace rf {
 
 CardStrip::CardStrip(Kind kind)
-    : horizontal(child<CardListCollection>("horizontal")), scrollArea(child<IOSScrollArea>("scrollArea")), kind_(kind) {
+    : horizontal(child<CardListCollection>("horizontal")),
+      scrollArea(child<IOSScrollArea>("scrollArea")),
+      kind_(kind) {
   stop();
   scrollArea.setHorizontal();
   on(events::RemovedFromStage, this, &CardStrip::onRemoved);
@@ -22,7 +24,8 @@ void CardStrip::onAdded(Event& e) {
 }
 
 void CardStrip::onFrame() {
-  if (horizontal.x() != culledAt_ || horizontal.numChildren() != culledCount_ || horizontal.mouseChildren() == false) {
+  if (horizontal.x() != culledAt_ || horizontal.numChildren() != culledCount_ ||
+      horizontal.mouseChildren() == false) {
     cull();
   }
 }
@@ -41,8 +44,8 @@ void CardStrip::cull() {
 
 CardStrip::~CardStrip() = default;
 
-void CardStrip::init(double columnsPerScreen, double numRows, double paddingX, double paddingY, double maskWidth,
-                     double maskHeight, double scale) {
+void CardStrip::init(double columnsPerScreen, double numRows, double paddingX, double paddingY,
+                     double maskWidth, double maskHeight, double scale) {
   horizontal.setScale(scale);
   scrollArea.setWidth(maskWidth == kDefaultArea ? kind_.areaWidth : maskWidth);
   scrollArea.setHeight(maskHeight == kDefaultArea ? kind_.areaHeight : maskHeight);
@@ -140,6 +143,19 @@ void CardList::refreshCards(const std::string& strategyType) {
   }
 }
 
+void CardStrip::appendAndScroll(const StripItems& given) {
+  layOut(given);
+  decideScrolling(-1);
+  scrollArea.updateList();
+  updateIDs();
+}
+
+void CardStrip::restartAndAppend(const StripItems& given) {
+  scrollArea.reset();
+  horizontal.reset();
+  appendAndScroll(given);
+}
+
 // ---- The other strips start every fill from the beginning.
 
 CardListMedium::CardListMedium() : CardStrip({890, 360, true}) {}
@@ -147,38 +163,16 @@ CardListMedium::CardListMedium() : CardStrip({890, 360, true}) {}
 void CardListMedium::initItems(const StripItems& given) {
   items.clear();
   items = given;
-  scrollArea.reset();
-  horizontal.reset();
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
+  restartAndAppend(given);
 }
 
-void CardListMedium::addItems(const StripItems& given) {
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
-}
+void CardListMedium::addItems(const StripItems& given) { appendAndScroll(given); }
 
 CardListEvent::CardListEvent() : CardStrip({1366, 360, false}) {}
 
-void CardListEvent::initItems(const StripItems& given) {
-  scrollArea.reset();
-  horizontal.reset();
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
-}
+void CardListEvent::initItems(const StripItems& given) { restartAndAppend(given); }
 
-void CardListEvent::addItems(const StripItems& given) {
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
-}
+void CardListEvent::addItems(const StripItems& given) { appendAndScroll(given); }
 
 CardListLong::CardListLong() : CardStrip({890, 360, true}) {}
 
@@ -188,19 +182,9 @@ void CardListLong::initItems(const StripItems& given, double, bool reset) {
     scrollArea.reset();
   }
   items = given;
-  scrollArea.reset();
-  horizontal.reset();
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
+  restartAndAppend(given);
 }
 
-void CardListLong::addItems(const StripItems& given) {
-  layOut(given);
-  decideScrolling(-1);
-  scrollArea.updateList();
-  updateIDs();
-}
+void CardListLong::addItems(const StripItems& given) { appendAndScroll(given); }
 
 }  // namespace rf

@@ -53,6 +53,10 @@ class CardStrip : public MovieClip {
   // Turns scrolling on or off for the row's whole count; a strip that stops scrolling shows its
   // row from the start.
   void decideScrolling(double width);
+  // Lays out and appends the given cards, then decides scrolling for the row; restartAndAppend
+  // first takes the row back to its start.
+  void appendAndScroll(const StripItems& given);
+  void restartAndAppend(const StripItems& given);
   // Items outside the area are hidden, so a row of hundreds draws and hit-tests a screenful.
   void cull();
   const Kind kind_;
