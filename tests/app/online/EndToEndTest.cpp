@@ -57,7 +57,8 @@ struct TwoGames : GameFixture {
     services.settings.serverUrl = "http://127.0.0.1:" + std::to_string(port) + "/BrakmoorHandler.ashx";
     services.settings.passKey = kPassKey;
     const auto root = std::getenv("RUNEFELL_SOURCE");
-    engine = std::make_unique<Engine>(fakes.clock, fonts, images, std::filesystem::path(root ? root : ".") / "assets/clips");
+    engine = std::make_unique<Engine>(fakes.clock, fonts, images,
+                                      std::filesystem::path(root ? root : ".") / "assets/clips");
     folder = std::move(SaveFolder::open(dir).folder);
     game = std::make_unique<RunefellGame>(services, engine->stage(), engine->clips(), *folder);
     settle();
@@ -104,6 +105,20 @@ struct TwoGames : GameFixture {
   std::string dialogText() {
     auto* d = dynamic_cast<Dialog*>(main().getChildByName("dialog"));
     return d ? d->feedbackText().text() : std::string();
+  }
+  // Bera posts a level-10 empire; Arn, level 10 with full points, opens Bera's profile from the
+  // social screen, ready to raid.
+  void openBerasProfileAsRaider() {
+    play("Bera");
+    player().xp = xpOfLevel(10);
+    main().online.sendUpdateSQL();
+    pump();
+    play("Arn");
+    player().xp = xpOfLevel(10);
+    player().ap = 100;
+    main().social.showSocial();
+    pump();
+    ASSERT_TRUE(pick(rowNamed<UserItem>(main().social.socialScreen->rows("PROFILES"), "Bera")));
   }
   static double xpOfLevel(double level) {
     double xp = 0;
@@ -174,16 +189,7 @@ TEST_F(TwoGames, AMiningScoreReachesTheHighscores) {
 }
 
 TEST_F(TwoGames, ARaidIsSufferedAndAvengedOnce) {
-  play("Bera");
-  player().xp = xpOfLevel(10);
-  main().online.sendUpdateSQL();
-  pump();
-  play("Arn");
-  player().xp = xpOfLevel(10);
-  player().ap = 100;
-  main().social.showSocial();
-  pump();
-  ASSERT_TRUE(pick(rowNamed<UserItem>(main().social.socialScreen->rows("PROFILES"), "Bera")));
+  ASSERT_NO_FATAL_FAILURE(openBerasProfileAsRaider());
   ASSERT_EQ(main().user.userScreen->raidEvent(), "RAID_START");
   main().user.userScreen->dispatch("RAID_START");
   confirm();
@@ -258,16 +264,7 @@ TEST_F(TwoGames, AnEmpireComesBackIntoAnEmptyDataFolder) {
 }
 
 TEST_F(TwoGames, AServerThatStopsCostsNothingAndHangsNoScreen) {
-  play("Bera");
-  player().xp = xpOfLevel(10);
-  main().online.sendUpdateSQL();
-  pump();
-  play("Arn");
-  player().xp = xpOfLevel(10);
-  player().ap = 100;
-  main().social.showSocial();
-  pump();
-  ASSERT_TRUE(pick(rowNamed<UserItem>(main().social.socialScreen->rows("PROFILES"), "Bera")));
+  ASSERT_NO_FATAL_FAILURE(openBerasProfileAsRaider());
   main().user.userScreen->dispatch("RAID_START");
   server->kill();
   confirm();
