@@ -9,6 +9,7 @@
 #include "app/GameFixture.h"
 #include "app/online/ServerProcess.h"
 #include "core/FormEncoding.h"
+#include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
 #include "model/Cards/CardCollection.h"
 #include "model/LevelManager.h"
@@ -18,6 +19,11 @@
 #include "model/Social/RaidObject.h"
 #include "model/Tiles/Tile.h"
 #include "platform/CurlHttpClient.h"
+#include "screens/Cards/CardListPopup.h"
+#include "screens/Tiles/AllyItem.h"
+#include "screens/Tiles/Collection.h"
+#include "screens/Tiles/InvadeScreen.h"
+#include "screens/Tiles/TileGraphics.h"
 #include "screens/Social/HighscoresScreen.h"
 #include "screens/Social/SocialScreen.h"
 #include "screens/Social/UserItems.h"
@@ -157,20 +163,31 @@ TEST_F(TwoGames, FindAPlayerAskAndAcceptTheAllianceThenStationTheAlly) {
   EXPECT_EQ(main().friendObjects[0]->playerName, "Arn");
   EXPECT_EQ(main().social.socialScreen->rows("FRIENDS").size(), 1u);
 
-  // Stationed on a tile, the ally stays there through the next load and a restart.
-  auto ally = main().friendObjects[0];
-  auto tile = main().boardTiles.get("tile0").as<Tile>();
-  ASSERT_TRUE(tile);
-  tile->friendObject = ally;
-  ally->boardID = 1;
-  ally->tileID = 0;
-  main().save.saveGame();
+  // Stationed through the ally slot of a held tile, the ally stays there through the next load
+  // and a restart.
+  main().social.hideSocial();
+  auto& view = *main().boardView.currentBoard->tileView(1);
+  view.tile->isOwned = true;
+  view.tile->scoutingPoints = 12;
+  view.tile->objectives = {1, 2, 3};
+  view.init(view.tile, false, main().player);
+  main().tiles.showInvadeScreen(view.tile);
+  run(0.5);
+  main().invadeScreen->tileGraphics.allyItem.dispatch(events::MouseDown);
+  run(0.1);
+  ASSERT_TRUE(main().battle.cardListPopup);
+  ASSERT_EQ(main().battle.cardListPopup->cardList.items.size(), 1u);
+  main().battle.cardListPopup->cardList.items[0]->dispatch(kAllySelected, true);
+  main().tiles.hideInvadeScreen(true);
+  run(0.5);
+  EXPECT_EQ(main().friendObjects[0]->tileID, 1);
   main().social.refreshSocial();
   pump();
   play("Bera");
   ASSERT_EQ(main().friendObjects.size(), 1u);
-  EXPECT_EQ(main().friendObjects[0]->tileID, 0);
-  EXPECT_TRUE(main().boardTiles.get("tile0").as<Tile>()->friendObject);
+  EXPECT_EQ(main().friendObjects[0]->tileID, 1);
+  ASSERT_TRUE(main().boardTiles.get("tile1").as<Tile>()->friendObject);
+  EXPECT_EQ(main().boardTiles.get("tile1").as<Tile>()->friendObject->playerName, "Arn");
 }
 
 TEST_F(TwoGames, AMiningScoreReachesTheHighscores) {
