@@ -21,6 +21,8 @@
 #include "platform/CurlHttpClient.h"
 #include "screens/Cards/CardListPopup.h"
 #include "screens/Empire/EmpireScreen.h"
+#include "screens/MiniGame2/ItemCollection.h"
+#include "screens/MiniGame2/MiniGame2.h"
 #include "screens/Tiles/AllyItem.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/InvadeScreen.h"
@@ -193,9 +195,20 @@ TEST_F(TwoGames, FindAPlayerAskAndAcceptTheAllianceThenStationTheAlly) {
 
 TEST_F(TwoGames, AMiningScoreReachesTheHighscores) {
   play("Arn");
-  main().online.storeResultMiningSQL(4321);
+  // A scored round of the mining game ends with a new best: its retry screen shows the world rank.
+  main().mining.showMiningGame();
+  settle();
+  run(0.5);
+  auto game = main().mining.miningGame;
+  ASSERT_TRUE(game);
+  game->isPractice = false;
+  game->score = 4321;
+  game->itemCollection->dispatch(miningEvents::GameOver);
   pump();
+  EXPECT_TRUE(game->newHigh);
   EXPECT_EQ(main().online.resultPosition, 1u);
+  EXPECT_EQ(game->rankText.text(), LangTool::translateQuick("#world_rank") + ": 1");
+  main().mining.hideMiningGame();
   main().highscores.showHighscores();
   pump();
   auto& screen = *main().highscores.highscoresScreen;
