@@ -426,6 +426,7 @@ void BattleEngine::redraw(Side s, int column) {
 
 void BattleEngine::redrawRow(Side s) {
   for (int i = 0; i < COLUMNS; ++i) redraw(s, i);
+  emit(OutcomeKind::RowRedrawn, s);
 }
 
 void BattleEngine::redrawDrawer() {

@@ -7,6 +7,7 @@
 #include "screens/Battle/BattleHost.h"
 #include "screens/Battle/CardDeck.h"
 #include "screens/Battle/PowerMeter.h"
+#include "screens/Cards/EnragedItem.h"
 #include "ui/Buttons/Toggles.h"
 #include "screens/Dice/DiceArea.h"
 
@@ -242,6 +243,43 @@ TEST_F(BattleScreenEvents, TheTutorialBattlesSetUpTheirViews) {
     EXPECT_EQ(s->deckIconEnemy.visibleCards(), c.foeReserve);
     EXPECT_EQ(s->powerMeterPlayer.veil().visible(), !c.metersOn) << "the meter veiled";
     EXPECT_EQ(s->autoRoll.child("tint").visible(), c.kind == Kind::First) << "auto-roll greyed";
+    engine.stage().removeChild(s.get());
+  }
+}
+
+// A card played on a whole row marks every live card of it at once, not only those that a
+// later label happens to redraw.
+TEST_F(BattleScreenEvents, ARowWideCardMarksEveryLiveCardOfTheRow) {
+  struct Case {
+    const char* kind;
+    bool enemyRow;
+  };
+  for (const Case& c : {Case{"STUN_ALL", true}, Case{"ENRAGE_ALL", false}}) {
+    SCOPED_TRACE(c.kind);
+    auto setup = test::makeSetup(rules, Kind::Tile);
+    setup.player->strategyCards = {GAMERULES::getStratgeyCard(c.kind)};
+    setup.player->consumableCards = {c.kind};
+    auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+    engine.stage().addChild(s);
+    start(*s, setup);
+    untilPlayerActs(*s);
+    for (auto& card : s->engine().columns(Side::Player)) {
+      if (card) card->stunned = 0;  // rage skips stunned cards
+    }
+    ASSERT_TRUE(s->engine().strategyTakesTaps(0));
+    s->strategyCardSelected(*dynamic_cast<CardGraphics*>(s->strategyCardList.items.at(0).get()));
+    ASSERT_TRUE(s->strategyUsed);
+    CardsPlaced& placed = c.enemyRow ? s->enemyPlaced : s->playerPlaced;
+    int marked = 0;
+    for (int i = 0; i < CardsPlaced::kSlots; ++i) {
+      const auto& card = placed.card(i).unitCard;
+      if (!card || !card->alive) continue;
+      const bool shown =
+          c.enemyRow ? placed.card(i).stunGfx.visible() : placed.card(i).enragedSymbol.isActive;
+      EXPECT_TRUE(shown) << "column " << i;
+      ++marked;
+    }
+    EXPECT_GT(marked, 1);
     engine.stage().removeChild(s.get());
   }
 }
