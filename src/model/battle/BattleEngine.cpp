@@ -340,7 +340,7 @@ void BattleEngine::usePowerPlayer() {
 
 Reply BattleEngine::setAutoRoll(bool on) {
   Reply r;
-  if (on == autoRoll || (firstBattle && on)) return r;
+  if (on == autoRoll) return r;
   autoRoll = on;
   if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled)
     roll();

@@ -289,8 +289,10 @@ struct TutorialHost : BattleHost {
   std::string step = "PREPARE";
   std::vector<std::pair<std::string, std::uint32_t>> asked;  // the step and the foe's turns by then
   const BattleEngine* engine = nullptr;
+  bool overlay = false;
   std::string tutorialStep() const override { return step; }
   void checkTutorials(std::string_view s) override { asked.emplace_back(std::string(s), engine->numTurns); }
+  bool tutorialShown() const override { return overlay; }
 };
 
 // The scripted first battle opens with the player's turn inside the set-up; the tutorial starts
@@ -309,6 +311,30 @@ TEST_F(BattleScreenEvents, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) 
   ASSERT_EQ(host.asked.size(), 1u);
   EXPECT_EQ(host.asked[0].first, "STRATEGY_1");
   EXPECT_EQ(host.asked[0].second, 1u) << "after one turn of the foe";
+}
+
+// While the tutorial's overlay speaks, the battle's own hint and its tapping hand keep quiet,
+// and the tray the tutorial hides leaves its empty box on the table to be ringed.
+TEST_F(BattleScreenEvents, TheBattlesHintsGiveWayToTheTutorialsOverlay) {
+  TutorialHost host;
+  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+  engine.stage().addChild(s);
+  s->host = &host;
+  host.engine = &s->engine();
+  start(*s, test::makeSetup(rules, Kind::First));
+  frames(2);
+  EXPECT_TRUE(s->tutorialBox.visible());
+  EXPECT_TRUE(s->child("tapHand").visible());
+  host.overlay = true;
+  s->playerDice.setVisible(false);  // as the tutorial's battle step does
+  frames(2);
+  EXPECT_FALSE(s->tutorialBox.visible());
+  EXPECT_FALSE(s->child("tapHand").visible());
+  EXPECT_TRUE(s->child("playerTrayBed").visible()) << "the empty box stays";
+  host.overlay = false;
+  s->playerDice.setVisible(true);
+  frames(2);
+  EXPECT_TRUE(s->tutorialBox.visible());
 }
 
 }  // namespace
