@@ -60,6 +60,7 @@ bool MainBattle::isTileTutorial(const Tile& tile) {
 
 std::string MainBattle::tutorialStep() const { return m_.tutorialStep; }
 void MainBattle::checkTutorials(std::string_view step) { m_.progression.checkTutorials(step); }
+bool MainBattle::tutorialShown() const { return m_.isShown("tutorialScreen"); }
 
 void MainBattle::startBattle(Event*, bool firstBattle) {
   m_.save.set(keys::AdsShown, m_.save.get(keys::AdsShown).real(0) + 1);

@@ -80,6 +80,7 @@ class MainBattle : public Lifetime, public BattleHost {
   // What the battle screen asks of the guided tutorial.
   std::string tutorialStep() const override;
   void checkTutorials(std::string_view step) override;
+  bool tutorialShown() const override;
 
  private:
   bool prepareShown() const;

@@ -17,6 +17,7 @@
 #include "screens/Prepare/PrepareEvents.h"
 #include "screens/Prepare/PrepareScreen.h"
 #include "screens/Prepare/StrategySelection.h"
+#include "screens/Social/UserItems.h"
 #include "ui/Buttons/ButtonEvents.h"
 #include "ui/scroll/IOSScrollArea.h"
 
@@ -138,8 +139,9 @@ void MainBattle::popupSelected(Event*) {
     }
   } else if (m_.mining.miningGame && m_.isShown(kMiningName)) {
     if (view && view->unitCard) m_.mining.miningGame->refreshSelectedCard(view->unitCard);
+  } else if (auto* ally = dynamic_cast<UserItemAlly*>(cardListPopup->selectedCard)) {
+    m_.social.stationAlly(ally->friendObject);
   }
-  // TODO: the tile panel's ally popup puts the chosen ally on the panel's tile here.
   hideCardListPopup();
 }
 

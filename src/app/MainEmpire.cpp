@@ -113,7 +113,7 @@ void MainEmpire::hideEmpireMouse(Event*) {
     hideEmpire();
     return;
   }
-  // TODO: the social and user screens of online play show again here.
+  m_.user.showOnlineScreens(true);
   clearUser();
 }
 
@@ -159,7 +159,7 @@ void MainEmpire::changeBoard(Event& event) {
   if (!small) return;
   const double n = small->boardID;
   if (m_.isUser) {
-    // TODO: the social and user screens of online play hide here.
+    m_.user.showOnlineScreens(false);
     const auto& theirs = m_.online.targetPlayer ? m_.online.targetPlayer->unlockedBoards : std::vector<double>{};
     if (!holds(theirs, n)) return;
     setGameLevel(n);

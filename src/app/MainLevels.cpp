@@ -52,7 +52,7 @@ void MainLevels::checkPlayerLevel() {
     crystalIncrease += kCrystalsPerLevel;
     ModelServices::reportResource(kCrystals, static_cast<std::int32_t>(kCrystalsPerLevel));
   }
-  if (m_.stack.isBoardActive()) {
+  if (boardFree()) {
     levelUp();
   } else {
     delayedLevelUp = true;
@@ -60,9 +60,13 @@ void MainLevels::checkPlayerLevel() {
   m_.save.saveGame();
 }
 
+// The owed box waits out whatever still covers the board (the battle's reward popup, a
+// preparation the board's zoom-back unlocked under), so that boxes never stack.
 void MainLevels::checkLevelUpDelay() {
-  if (delayedLevelUp) levelUp();
+  if (delayedLevelUp && boardFree()) levelUp();
 }
+
+bool MainLevels::boardFree() const { return m_.stack.isBoardActive() && !m_.isBattle; }
 
 void MainLevels::levelUp() {
   m_.audio.playSuccess3Sound();

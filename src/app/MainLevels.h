@@ -31,6 +31,8 @@ class MainLevels : public Lifetime {
   std::int32_t numLevelsGained = 0;
 
  private:
+  // The board is free for the box: no overlay open, and no preparation or battle running.
+  bool boardFree() const;
   void hint(std::string_view flag, std::string_view title, std::string_view text);
   Main& m_;
 };

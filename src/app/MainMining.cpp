@@ -42,8 +42,8 @@ void MainMining::miningScreenReady() {
   if (!game) return;
   game->setName(std::string(kName));
   game->on(popup::kCloseWindow, this, "close", [this](Event& e) { hideMiningGame(&e); });
-  game->on(miningEvents::StoreResult, this, "result", [](Event&) {
-    // TODO: online play posts the score here (storeResultMiningSQL).
+  game->on(miningEvents::StoreResult, this, "result", [this](Event&) {
+    if (miningGame) m_.online.storeResultMiningSQL(miningGame->score);
   });
   game->on(miningEvents::LevelUp, this, "level", [this](Event& e) { miningLevelUp(&e); });
   game->on(miningEvents::CardSelected, this, "card", [this](Event& e) { miningCardTapped(&e); });
@@ -70,7 +70,7 @@ void MainMining::hideMiningGame(Event*) {
   auto game = miningGame;
   m_.stack.close(kName);
   game->itemCollection->stopFall();
-  // TODO: online play sends the cards here when a viking gained experience (game->updateCards).
+  if (game->updateCards) m_.online.sendCardsSQL();
   game->dispose();
   miningGame = nullptr;
   m_.save.saveGame();

@@ -92,6 +92,8 @@ class MainOnline : public Lifetime {
   void showServerMessage(const FormFields& reply);
   void showUpdateNotice(const FormFields& reply);
   void applyOwnReply(const std::string& kind, const FormFields& reply);
+  // The world rank of a new best, on the open mining game's retry screen.
+  void showWorldRank(const FormFields& reply);
   // The merges of the full social load and of the poll; only the poll reads rewards and counts.
   void applySocialPoll(const FormFields& reply, bool poll);
   void applyOtherPlayer(const FormFields& reply);

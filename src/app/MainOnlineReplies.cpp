@@ -7,10 +7,13 @@
 #include "app/MainOnline.h"
 #include "app/online/OtherPlayers.h"
 #include "app/online/ReplyFields.h"
+#include "engine/text/TextField.h"
 #include "engine/time/Scheduler.h"
 #include "model/Player.h"
 #include "model/Social/FriendObject.h"
 #include "model/Social/RaidObject.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "ui/lang/LangTool.h"
 #include "ui/MenuItems/Menu.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/popups/MessageBox.h"
@@ -136,13 +139,20 @@ void MainOnline::showUpdateNotice(const FormFields& reply) {
   m_.save.flush();
 }
 
+void MainOnline::showWorldRank(const FormFields& reply) {
+  auto& game = m_.mining.miningGame;
+  if (!game || !m_.isShown("miningGame") || !game->newHigh) return;
+  const auto rank = reply::whole(reply, "rPos", kMaxReplyNumber);
+  if (!rank) return;
+  resultPosition = *rank;
+  game->rankText.setText(LangTool::translateQuick("#world_rank") + ": " + std::to_string(resultPosition));
+}
+
 void MainOnline::applyOwnReply(const std::string& type, const FormFields& reply) {
   if (type == "UPDATE_EMPIRE") {
     setFlag("error_empire", keys::No);
   } else if (type == "STORE_RESULT") {
-    // TODO: the mining game, when open after a new best, shows "#world_rank" and this rank on
-    // its retry screen.
-    if (const auto rank = reply::whole(reply, "rPos", kMaxReplyNumber)) resultPosition = *rank;
+    showWorldRank(reply);
   } else if (type == "RAID_START") {
     m_.board.hideLoadingScreen();
     m_.points.decreaseAp(m_.currentPrice);

@@ -2,11 +2,7 @@
 
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Billing.h"
-#include "model/ModelServices.h"
 #include "model/rules/GAMERULES.h"
-#include "model/Settings.h"
-#include "ui/lang/LangTool.h"
 #include "ui/Title/TitleScreen.h"
 #include "ui/popups/ConfirmBuy.h"
 
@@ -54,9 +50,9 @@ void MainProgression::hideTitleScreen(Event* event) {
   }
   m_.stack.unlockBoard();
   m_.initReady = true;
-  // The title screen marked the game active; the activation that starts play must still run,
-  // or a first sitting would have no minute timer, no daily quest and no catch-up.
-  m_.isActive = false;
+  // On a first launch the title screen has already marked the game active, so this finds
+  // nothing to do: there is no time away yet, and the timers start with the next activation
+  // (the invasion points' with the first spend). The first social poll still draws the quest.
   m_.lifecycle.handleActivate();
   if (!m_.save.has(keys::TrainingID)) startTraining("ATK");
   m_.online.startPlay();
@@ -75,10 +71,7 @@ void MainProgression::vibrateShort(Event* event) { m_.ads.vibrateShort(event); }
 
 void MainProgression::showStore(Event* event) { m_.storefront.showStore(event); }
 
-bool MainProgression::videoReady() const { return m_.ads.fyberLoaded; }
-
-// TODO: progression fills these: the guided tutorial's steps, player level-ups, the album check,
-// skill training, the paid items, and the mining, upgrades, highscores, album and social screens.
+// The shell and the other shares reach progression's own parts through these.
 void MainProgression::checkTutorials(std::string_view step) { m_.tutorial.checkTutorials(step); }
 void MainProgression::checkPlayerLevel(bool) { m_.levels.checkPlayerLevel(); }
 void MainProgression::checkAlbum(const std::vector<std::shared_ptr<Card>>& cards, bool hidden) {
@@ -88,7 +81,6 @@ void MainProgression::updateTrainingItems() { m_.training.updateTrainingItems();
 void MainProgression::updateTrainingTimer(Event*) { m_.training.updateTrainingTimer(); }
 void MainProgression::resumeTraining(double seconds) { m_.training.resumeTraining(seconds); }
 void MainProgression::startTraining(const std::string& kind) { m_.training.startTraining(kind); }
-void MainProgression::buyItem(Event* event) { m_.purchases.buyItem(event); }
 void MainProgression::hideSocial(Event* event) { m_.social.hideSocial(event); }
 void MainProgression::showMiningGame(Event* event) { m_.mining.showMiningGame(event); }
 void MainProgression::showUpgrades(Event* event) { m_.upgrades.showUpgrades(event); }

@@ -1,9 +1,8 @@
 #pragma once
-// Progression's share of the document class as far as the shell needs it: the title screen's
-// show and hide with the start of play, the local notification, vibration and the store's
-// fallback. The rest of progression (level-ups, training, the album, the guided tutorial, the
-// paid items, the screens the menu bar opens) comes with its own screens; until then those
-// calls keep their places and do nothing.
+// Progression's share of the document class as the shell sees it: the title screen's show and
+// hide with the start of play, the credits, and one door to each of progression's own parts
+// (the tutorial, level-ups, training, the album, the store, videos, vibration, notifications and
+// the screens the menu bar opens), so that the shell needs none of their headers.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +37,6 @@ class MainProgression : public Lifetime {
   void updateTrainingTimer(Event* event = nullptr);
   void resumeTraining(double seconds);
   void startTraining(const std::string& kind);
-  void buyItem(Event* event = nullptr);
   void hideSocial(Event* event = nullptr);
   void showMiningGame(Event* event = nullptr);
   void showUpgrades(Event* event = nullptr);
@@ -47,7 +45,6 @@ class MainProgression : public Lifetime {
   void playVideoForPoints();
   // The raid target's name as a confirmation shows it: first letter capital, the rest lower.
   std::string raidTargetName() const;
-  bool videoReady() const;
   void initFyber();
 
  private:

@@ -4,6 +4,7 @@
 // filling the pages from the list replies.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Events.h"
 #include "core/FormEncoding.h"
@@ -15,6 +16,9 @@ namespace rf {
 class Main;
 class SocialScreen;
 class RaidObject;
+class FriendObject;
+class UserItemAlly;
+class Tile;
 
 class MainSocial : public Lifetime {
  public:
@@ -32,6 +36,14 @@ class MainSocial : public Lifetime {
   bool isAllyAvailable() const;
   void checkAllies() const {}
 
+  // The ally chooser of the tile panel: the player's allies to station on the panel's tile.
+  void showAllies(Event* event = nullptr);
+  // One row for each ally, those not stationed first; the argument (the ally on the tile) changes nothing.
+  std::vector<std::shared_ptr<UserItemAlly>> getFriendItems(const std::string& currentID = "-1") const;
+  // A pick in the chooser: the tile's own ally again withdraws it, another takes its place, and an
+  // ally stationed elsewhere moves here.
+  void stationAlly(const std::shared_ptr<FriendObject>& ally);
+
   bool isOpen() const;
   // The open screen's paging starts again.
   void resetPaging();
@@ -45,6 +57,8 @@ class MainSocial : public Lifetime {
  private:
   UserList::Rows profileRows(const FormFields& reply, std::string_view publicPrefix);
   UserList::Rows allyRows(const FormFields& reply, std::string_view xpPrefix, std::string_view goldPrefix);
+  // Frees the tile an ally stands on (this board's view or another board's stored map).
+  void unstation(FriendObject& ally);
 
   Main& m_;
 };

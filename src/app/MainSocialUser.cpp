@@ -5,7 +5,9 @@
 #include "engine/clips/ClipLibrary.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Empire/EmpireScreen.h"
 #include "screens/Social/UserItems.h"
+#include "screens/Tiles/Collection.h"
 #include "screens/Social/UserScreen.h"
 #include "ui/popups/LoadingBoxSmall.h"
 #include "ui/popups/PopupKit.h"
@@ -14,6 +16,9 @@ namespace rf {
 namespace {
 
 constexpr std::string_view kScreenName = "userScreen";
+constexpr std::string_view kSocialScreen = "socialScreen";
+constexpr std::string_view kEmpireScreen = "empireScreen";
+constexpr std::string_view kCloseButton = "closeBtn";
 constexpr std::uint32_t kTutorialTaskRequest = 3;
 constexpr const char* kAllyActions[] = {"REQUEST_FRIEND", "ACCEPT_FRIEND", "REMOVE_FRIEND", "REMOVE_REQUEST"};
 
@@ -103,9 +108,22 @@ void MainSocialUser::errorLoading() {
   if (userScreen) userScreen->errorLoading();
 }
 
-// TODO: the empire overview of the world board shows the other player's empire here
-// (showEmpire with targetPlayerTiles).
-void MainSocialUser::viewUserEmpire(Event*) {}
-void MainSocialUser::showUserEmpire(Event*) {}
+void MainSocialUser::viewUserEmpire(Event*) {
+  if (!isOpen() || !m_.online.targetPlayer) return;
+  m_.empire.showEmpire(true);
+}
+
+void MainSocialUser::showUserEmpire(Event*) {
+  if (!m_.isUser || !m_.empire.empireScreen) return;
+  if (auto& board = m_.boardView.currentBoard; board && board->parent() == &m_) m_.removeChild(board.get());
+  if (auto* close = m_.getChildByName(kCloseButton)) close->setVisible(false);
+  m_.stack.open(m_.empire.empireScreen, kEmpireScreen);
+}
+
+void MainSocialUser::showOnlineScreens(bool visible) {
+  for (auto name : {kScreenName, kSocialScreen}) {
+    if (auto* screen = m_.getChildByName(name)) screen->setVisible(visible);
+  }
+}
 
 }  // namespace rf

@@ -30,6 +30,8 @@ class MainSocialUser : public Lifetime {
   void sendFriendRequest(Event* event = nullptr);
   void viewUserEmpire(Event* event = nullptr);
   void showUserEmpire(Event* event = nullptr);
+  // The social and user screens step aside while a board of the other player's empire shows.
+  void showOnlineScreens(bool visible);
 
   bool isOpen() const;
   // The profile reply, while the screen is open.

@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/Tiles/Tile.h"
 #include "model/rules/GAMERULES.h"
+#include "screens/Tiles/AllyItem.h"
 #include "screens/Tiles/IncomeItems.h"
 #include "screens/Tiles/InvadeScreen.h"
 #include "screens/Tiles/Objectives.h"
@@ -78,7 +79,7 @@ void MainTile::wire() {
   p.objectives.helpObjectivesBtn.on(events::MouseDown, this, "helpObjectives",
                                     [this](Event& e) { showHelpObjectives(&e); });
   p.incomeItems.on(events::MouseDown, this, "helpIncome", [this](Event& e) { showHelpIncome(&e); });
-  // TODO: a press on the tile view's ally slot opens the ally list for this tile (showAllies).
+  p.tileGraphics.allyItem.on(events::MouseDown, this, "allies", [this](Event& e) { m_.social.showAllies(&e); });
 }
 
 void MainTile::showRecommended() {

@@ -8,6 +8,7 @@
 #include "model/Cards/ChestCard.h"
 #include "model/Cards/UnitCard.h"
 #include "model/DailyQuest.h"
+#include "model/LevelManager.h"
 #include "model/Reward.h"
 #include "model/Social/RaidObject.h"
 #include "model/Tiles/Tile.h"
@@ -196,6 +197,41 @@ TEST_F(BattleFlowTest, ALostRaidCountsAndTellsThePlayer) {
   EXPECT_LE(player().raidsLost, std::max(lost + 1, 3 * player().raidsWon));
   EXPECT_TRUE(shown("dialog"));
   EXPECT_FALSE(main().isRaiding);
+}
+
+// A level gained while preparing (the invasion's points are saved then) is paid at once, and
+// its box waits through the battle and its reward popup for the free board.
+TEST_F(BattleFlowTest, ALevelGainedBeforeTheBattleShowsItsBoxOnlyOnTheFreeBoard) {
+  auto tile = std::make_shared<Tile>(12, "GOLD", 2);
+  tile->BOARD_ID = 1;
+  tile->unitSetup = 2;
+  main().battle.battleTile = tile;
+  main().battle.currentObjective = 1;
+  main().battle.showPrepareScreen();
+  settle();
+  const double crystals = player().crystals;
+  main().currentLvlPlayer = static_cast<std::int32_t>(LevelManager::getLevel("player", player().xp).lvl);
+  while (LevelManager::getLevel("player", player().xp).lvl < 6) {
+    player().xp = LevelManager::getLevel("player", player().xp).maxXp;
+  }
+  main().save.saveGame();
+  main().stack.unlockBoard();  // the board's zoom-back ends under the preparation
+  settle();
+  EXPECT_GT(player().crystals, crystals) << "paid when found";
+  EXPECT_FALSE(shown("rewardBox")) << "no box over the preparation";
+  main().battle.prepareScreen->beginBattle();
+  settle();
+  auto& screen = *main().battle.battleScreen;
+  screen.reward = Reward(100, 40);
+  main().battle.victory();
+  settle();
+  ASSERT_TRUE(rewardBox());
+  EXPECT_EQ(rewardBox()->TYPE, "BATTLE") << "the victory's popup alone";
+  rewardBox()->closeBtn.dispatch("CLOSE_WINDOW", true);
+  settle();
+  ASSERT_TRUE(rewardBox()) << "the level's box follows on the free board";
+  EXPECT_NE(rewardBox()->TYPE, "BATTLE");
+  EXPECT_FALSE(main().levels.delayedLevelUp);
 }
 
 TEST_F(BattleFlowTest, ACaptainWinCountsTheCaptainAndAddsAChestOfItsBoard) {

@@ -37,16 +37,20 @@ TEST_F(StartupTest, NoStageVideoSkipsTheIntro) {
   EXPECT_TRUE(main().titleScreen);
 }
 
-TEST_F(StartupTest, PlayFromTheTitleStartsTheMinuteTimerAndCatchUpAtOnce) {
+TEST_F(StartupTest, PlayFromTheTitleBeginsPlayAndTheTimersStartWithTheNextActivation) {
   startAndPlay();
   EXPECT_TRUE(main().initReady);
   EXPECT_FALSE(main().titleScreen);
   EXPECT_FALSE(shown("titleScreen"));
   EXPECT_EQ(flag("firstLaunch"), "NO");
   EXPECT_EQ(main().audio.currentTrack, "MusicAmbience1");
-  ASSERT_TRUE(main().globalTimer);
-  EXPECT_TRUE(main().globalTimer->running()) << "a first sitting must have its income timer";
   EXPECT_TRUE(main().isActive);
+  ASSERT_TRUE(main().globalTimer);
+  EXPECT_FALSE(main().globalTimer->running()) << "the title screen already marked the game active";
+  EXPECT_FALSE(player().dailyQuest->TYPE.empty()) << "the first social poll draws the day's quest";
+  fakes.application.deactivate();
+  fakes.application.activate();
+  EXPECT_TRUE(main().globalTimer->running());
   EXPECT_TRUE(store().has("lastSeconds"));
 }
 

@@ -89,8 +89,7 @@ TEST_F(WidgetsTest, AGrantButtonSetsItsTypeAndSendsOneDebugEvent) {
 TEST_F(WidgetsTest, TheQuestBadgeSlidesUpAndAwayOrBackToRest) {
   auto badge = std::dynamic_pointer_cast<menu::DailyQuestGfx>(engine.clips().make("DailyQuestGfx"));
   engine.stage().addChild(badge);
-  badge->setY(500);
-  badge->restY = 500;
+  badge->setY(500);  // placed after it is made, as its designed parent places it
   auto quest = std::make_shared<DailyQuest>();
   quest->TYPE = "WINS";
   quest->progress = 2;

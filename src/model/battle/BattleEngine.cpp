@@ -340,7 +340,7 @@ void BattleEngine::usePowerPlayer() {
 
 Reply BattleEngine::setAutoRoll(bool on) {
   Reply r;
-  if (on == autoRoll || (firstBattle && on)) return r;
+  if (on == autoRoll) return r;
   autoRoll = on;
   if (on && stage_ == Stage::Fighting && playerTurn && !playerRolling && !battleLocked && !playerRolled)
     roll();
@@ -426,6 +426,7 @@ void BattleEngine::redraw(Side s, int column) {
 
 void BattleEngine::redrawRow(Side s) {
   for (int i = 0; i < COLUMNS; ++i) redraw(s, i);
+  emit(OutcomeKind::RowRedrawn, s);
 }
 
 void BattleEngine::redrawDrawer() {

@@ -41,6 +41,7 @@ enum class OutcomeKind {
   Hint,          // the player's live column cards pulse once
   Aim,           // text: the strategy kind now aimed ("NONE" when the choice ended)
   StrategyUsed,  // column: strategy view index that shows its blank back from now on
+  RowRedrawn,    // side: every slot of that row draws its card afresh (stun, rage, hit points)
 };
 
 struct Outcome {

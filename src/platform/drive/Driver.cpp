@@ -47,6 +47,27 @@ bool numbers(const std::vector<std::string>& args, std::vector<double>& out, std
   return true;
 }
 
+std::vector<std::string> pathParts(const std::string& spec) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t dot; (dot = spec.find('.', from)) != std::string::npos; from = dot + 1) {
+    parts.push_back(spec.substr(from, dot - from));
+  }
+  parts.push_back(spec.substr(from));
+  return parts;
+}
+
+// One step down a saved value: a record's field, a map's entry or a list's item by its index.
+Value below(const Value& v, const std::string& part) {
+  if (v.isRecord()) return fieldsOf(*v.record()).get(part);
+  if (v.isList()) {
+    double i;
+    if (!number(part, i) || i < 0 || i >= static_cast<double>(v.list().size())) return Value();
+    return v.list()[static_cast<std::size_t>(i)];
+  }
+  return v.get(part);
+}
+
 bool shownOnStage(const DisplayObject* o) {
   for (; o; o = o->parent()) {
     if (!o->visible()) return false;
@@ -377,6 +398,12 @@ bool Driver::tree(const Args&, const std::string&, std::ostream& out, std::strin
   return true;
 }
 
+bool Driver::flushed(SaveStore& s, std::string& error) {
+  if (s.flush()) return true;
+  error = "the store could not be written";
+  return false;
+}
+
 SaveStore* Driver::store(std::string& error) {
   SaveStore* s = game_ ? game_->store() : nullptr;
   if (!s) error = "the game has no save store";
@@ -386,13 +413,11 @@ SaveStore* Driver::store(std::string& error) {
 bool Driver::get(const Args& args, const std::string&, std::ostream& out, std::string& error) {
   SaveStore* s = store(error);
   if (!s) return false;
-  const std::string& spec = args[0];
-  std::size_t dot = spec.find('.');
-  Value v = s->get(spec.substr(0, dot));
-  if (dot != std::string::npos) {
-    std::string field = spec.substr(dot + 1);
-    // Copy the field out before assigning: it may live inside `v` itself.
-    Value part = v.isRecord() ? fieldsOf(*v.record()).get(field) : v.get(field);
+  const auto parts = pathParts(args[0]);
+  Value v = s->get(parts[0]);
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    // Copy the part out before assigning: it may live inside `v` itself.
+    Value part = below(v, parts[i]);
     v = std::move(part);
   }
   out << toJson(v) << "\n";
@@ -408,10 +433,27 @@ bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::strin
   std::getline(in >> std::ws, json);
   Value v;
   if (json.empty()) {
-    error = "set takes KEY[.FIELD] JSON";
+    error = "set takes KEY[.FIELD...] JSON";
     return false;
   }
   if (!fromJson(json, v, error)) return false;
+  const auto parts = pathParts(spec);
+  if (parts.size() > 2) {
+    // Deeper down, the value must sit in a record, which changes in place as the game holds it.
+    Value holder = s->get(parts[0]);
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+      Value part = below(holder, parts[i]);
+      holder = std::move(part);
+    }
+    if (!holder.isRecord()) {
+      error = spec.substr(0, spec.rfind('.')) + " is no record";
+      return false;
+    }
+    Value fields = fieldsOf(*holder.record());
+    fields.set(parts.back(), std::move(v));
+    setFields(*holder.record(), fields);
+    return flushed(*s, error);
+  }
   std::size_t dot = spec.find('.');
   std::string key = spec.substr(0, dot);
   if (dot == std::string::npos) {
@@ -432,11 +474,7 @@ bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::strin
       s->set(key, std::move(whole));
     }
   }
-  if (!s->flush()) {
-    error = "the store could not be written";
-    return false;
-  }
-  return true;
+  return flushed(*s, error);
 }
 
 bool Driver::shot(const Args& args, const std::string&, std::ostream&, std::string& error) {

@@ -79,6 +79,7 @@ class Driver {
   bool tapAt(double x, double y, std::string& error);
   DisplayObject* find(const std::string& path, std::string& error) const;
   SaveStore* store(std::string& error);
+  static bool flushed(SaveStore& s, std::string& error);
 
   Options options_;
   GameFactory factory_;

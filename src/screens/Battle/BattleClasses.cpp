@@ -6,6 +6,7 @@
 #include "screens/Battle/CardListBattle.h"
 #include "screens/Battle/CardsPlaced.h"
 #include "screens/Battle/EventItem.h"
+#include "screens/Battle/PowerHelpPage.h"
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
 #include "screens/Cards/CardGraphics.h"
@@ -25,6 +26,7 @@ void registerBattleClasses(ClipLibrary& l) {
     label->init(text, type);
     return label;
   };
+  installPowerHelpPage();
 }
 
 }  // namespace rf

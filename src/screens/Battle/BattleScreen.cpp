@@ -65,6 +65,9 @@ BattleScreen::BattleScreen()
   turnBanner_.setMouseChildren(false);
   throwHint_.setVisible(false);
   tapHand_.setVisible(false);
+  // The player's tray box is part of the table (`playerTrayBed`): when the tutorial hides the
+  // tray, the empty box stays where the die will land.
+  playerDice.child("tray").setVisible(false);
   for (auto& m : movingIn_) m.assign(CardsPlaced::kSlots, false);
 }
 
@@ -143,16 +146,14 @@ void BattleScreen::setUpViews() {
   deckIcon.updateVisibleCards(static_cast<int>(cardsPlayer.size()));
   deckIconEnemy.updateVisibleCards(static_cast<int>(cardsEnemy.size()));
   auto& hint = tutorialBox.child<TextField>("textValue");
+  hintShown_ = firstBattle || isTutorial;
   if (firstBattle) {
     deckIconEnemy.setVisible(false);
     LangTool::translate(kTutorialCombat, hint);
-    tutorialBox.setVisible(true);
   } else if (isTutorial) {
     LangTool::translate(kTraining, hint);
-    tutorialBox.setVisible(true);
-  } else {
-    tutorialBox.setVisible(false);
   }
+  tutorialBox.setVisible(hintShown_);
   playerPlaced.init(activeCardsPlayer, player.get(), false);
   enemyPlaced.init(activeCardsEnemy, opponent.get(), true);
   cardBox.init(cardsPlayer, player.get());
@@ -354,13 +355,16 @@ void BattleScreen::syncControls() {
       views[i]->setAlpha(kIdleStrategyAlpha);
     }
   }
+  const bool tutorialSpeaks = host && host->tutorialShown();
+  tutorialBox.setVisible(hintShown_ && !tutorialSpeaks);
   // A closed drawer lies above the stage: it is left out of the frame until it moves again.
   cardBox.setVisible(cardBox.y() > cardBox.hiddenY || Tweens::current()->isTweening(cardBox));
   // The tutorial may hide the tray for a while; its glow and hand go with it.
   const bool throwDue =
       engine_.phase() == Phase::PlayerTurn && !locked && !engine_.playerRolled && playerDice.visible();
   throwHint_.setVisible(throwDue);
-  tapHand_.setVisible(throwDue && !engine_.autoRoll && !engine_.isSwapping && !engine_.isBoosting);
+  tapHand_.setVisible(throwDue && !engine_.autoRoll && !engine_.isSwapping && !engine_.isBoosting &&
+                     !tutorialSpeaks);
   const Phase p = engine_.phase();
   if (!endShown_ && (p == Phase::Ending || p == Phase::AwaitingXp || p == Phase::ShowingXp)) showEnd();
 }

@@ -174,6 +174,7 @@ class BattleScreen : public MovieClip {
   DisplayObject& throwHint_;  // the glow round the player's tray while a throw is due
   DisplayObject& tapHand_;
   bool endShown_ = false;
+  bool hintShown_ = false;  // the tutorial battles' hint box
   std::vector<bool> movingIn_[2];  // a slot whose replacement waits at the stack
   double lastMs_ = -1;
   bool wired_ = false;

@@ -149,6 +149,9 @@ void BattleScreen::playOne(const Outcome& o) {
     case OutcomeKind::StrategyUsed:
       strategySpent(o);
       break;
+    case OutcomeKind::RowRedrawn:
+      row(o.side).refreshCards();
+      break;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/clips/MovieClip.h"
 #include "screens/Cards/CardTapRule.h"
+#include "screens/Cards/StripItem.h"
 
 namespace rf {
 
@@ -76,17 +77,16 @@ class UserItemWanted : public PickedRow {
   void init(double id, std::uint32_t position, Player& record, bool own);
 };
 
-class UserItemAlly : public MovieClip {
+class UserItemAlly : public MovieClip, public StripItem {
  public:
   UserItemAlly();
   void init(const std::shared_ptr<FriendObject>& ally);
-  void initListItem(IOSScrollArea* scrollArea);
+  void initListItem(IOSScrollArea* scrollArea) override;
   void initMouse() { tap_.listen(); }
   // A name longer than 11 characters shows its first 8 and "..".
   static std::string shortName(const std::string& name);
 
   std::shared_ptr<FriendObject> friendObject;
-  double listID = 0;
   std::string name;
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/MenuItems/MenuItems.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/display/Bitmap.h"
 #include "engine/text/TextField.h"
@@ -97,7 +98,11 @@ DailyQuestGfx::DailyQuestGfx() {
   reward += whole(GAMERULES::AP_MAX);
   child<TextField>("rewardText").setText(reward);
   setVisible(false);
-  restY = y();
+}
+
+double DailyQuestGfx::rest() {
+  if (std::isnan(restY)) restY = y();
+  return restY;
 }
 
 void DailyQuestGfx::init(std::shared_ptr<DailyQuest> bound) {
@@ -122,7 +127,7 @@ void DailyQuestGfx::slideTo(double y, double seconds, std::function<void()> done
 
 void DailyQuestGfx::show() {
   setVisible(true);
-  slideTo(restY - kSlide, kSlideS);
+  slideTo(rest() - kSlide, kSlideS);
   if (auto* s = Scheduler::current()) s->delayedCall(kShownS, this, "hide", [this] { hide(); });
 }
 
@@ -131,16 +136,16 @@ void DailyQuestGfx::hide(bool newQuest) {
   if (auto* tweens = Tweens::current()) tweens->killTweensOf(*this);
   const bool done = quest && quest->completed;
   if (newQuest) {
-    slideTo(restY + kSlide, kSlideS, [this] { hide(false); });
+    slideTo(rest() + kSlide, kSlideS, [this] { hide(false); });
   } else if (done) {
-    slideTo(restY + kSlide, kLeaveS, [this] { setHidden(); });
+    slideTo(rest() + kSlide, kLeaveS, [this] { setHidden(); });
   } else {
-    slideTo(restY, kSlideS);
+    slideTo(rest(), kSlideS);
   }
 }
 
 void DailyQuestGfx::setHidden() {
-  setY(restY + kSlide);
+  setY(rest() + kSlide);
   setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 // icon; the highlightable items show news behind their button with the frame "active". The names
 // follow the designed symbols, so they live in a namespace of their own: `menu::Settings` is the
 // menu's settings item, not the player's settings record.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,9 +96,11 @@ class DailyQuestGfx : public MovieClip {
   void setHidden();
 
   std::shared_ptr<DailyQuest> quest;
-  double restY = 0;
+  // The designed place, read at the first slide: the clip is placed only after it is made.
+  double restY = std::numeric_limits<double>::quiet_NaN();
 
  private:
+  double rest();
   void slideTo(double y, double seconds, std::function<void()> done = {});
 };
 

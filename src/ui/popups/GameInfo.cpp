@@ -46,7 +46,6 @@ void GameInfo::showInfo(std::string_view type) {
       items.setVisible(true);
       page_ = std::string(type);
       if (const auto fill = fillers().find(page_); fill != fillers().end()) fill->second(items);
-      // TODO: the battle's share installs the "POWER" page's filler: a full power meter.
     }
   }
   popup::fadeIn(*this, kFadeS);

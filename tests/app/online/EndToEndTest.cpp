@@ -9,6 +9,7 @@
 #include "app/GameFixture.h"
 #include "app/online/ServerProcess.h"
 #include "core/FormEncoding.h"
+#include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
 #include "model/Cards/CardCollection.h"
 #include "model/LevelManager.h"
@@ -18,6 +19,14 @@
 #include "model/Social/RaidObject.h"
 #include "model/Tiles/Tile.h"
 #include "platform/CurlHttpClient.h"
+#include "screens/Cards/CardListPopup.h"
+#include "screens/Empire/EmpireScreen.h"
+#include "screens/MiniGame2/ItemCollection.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "screens/Tiles/AllyItem.h"
+#include "screens/Tiles/Collection.h"
+#include "screens/Tiles/InvadeScreen.h"
+#include "screens/Tiles/TileGraphics.h"
 #include "screens/Social/HighscoresScreen.h"
 #include "screens/Social/SocialScreen.h"
 #include "screens/Social/UserItems.h"
@@ -157,27 +166,49 @@ TEST_F(TwoGames, FindAPlayerAskAndAcceptTheAllianceThenStationTheAlly) {
   EXPECT_EQ(main().friendObjects[0]->playerName, "Arn");
   EXPECT_EQ(main().social.socialScreen->rows("FRIENDS").size(), 1u);
 
-  // Stationed on a tile, the ally stays there through the next load and a restart.
-  auto ally = main().friendObjects[0];
-  auto tile = main().boardTiles.get("tile0").as<Tile>();
-  ASSERT_TRUE(tile);
-  tile->friendObject = ally;
-  ally->boardID = 1;
-  ally->tileID = 0;
-  main().save.saveGame();
+  // Stationed through the ally slot of a held tile, the ally stays there through the next load
+  // and a restart.
+  main().social.hideSocial();
+  auto& view = *main().boardView.currentBoard->tileView(1);
+  view.tile->isOwned = true;
+  view.tile->scoutingPoints = 12;
+  view.tile->objectives = {1, 2, 3};
+  view.init(view.tile, false, main().player);
+  main().tiles.showInvadeScreen(view.tile);
+  run(0.5);
+  main().invadeScreen->tileGraphics.allyItem.dispatch(events::MouseDown);
+  run(0.1);
+  ASSERT_TRUE(main().battle.cardListPopup);
+  ASSERT_EQ(main().battle.cardListPopup->cardList.items.size(), 1u);
+  main().battle.cardListPopup->cardList.items[0]->dispatch(kAllySelected, true);
+  main().tiles.hideInvadeScreen(true);
+  run(0.5);
+  EXPECT_EQ(main().friendObjects[0]->tileID, 1);
   main().social.refreshSocial();
   pump();
   play("Bera");
   ASSERT_EQ(main().friendObjects.size(), 1u);
-  EXPECT_EQ(main().friendObjects[0]->tileID, 0);
-  EXPECT_TRUE(main().boardTiles.get("tile0").as<Tile>()->friendObject);
+  EXPECT_EQ(main().friendObjects[0]->tileID, 1);
+  ASSERT_TRUE(main().boardTiles.get("tile1").as<Tile>()->friendObject);
+  EXPECT_EQ(main().boardTiles.get("tile1").as<Tile>()->friendObject->playerName, "Arn");
 }
 
 TEST_F(TwoGames, AMiningScoreReachesTheHighscores) {
   play("Arn");
-  main().online.storeResultMiningSQL(4321);
+  // A scored round of the mining game ends with a new best: its retry screen shows the world rank.
+  main().mining.showMiningGame();
+  settle();
+  run(0.5);
+  auto game = main().mining.miningGame;
+  ASSERT_TRUE(game);
+  game->isPractice = false;
+  game->score = 4321;
+  game->itemCollection->dispatch(miningEvents::GameOver);
   pump();
+  EXPECT_TRUE(game->newHigh);
   EXPECT_EQ(main().online.resultPosition, 1u);
+  EXPECT_EQ(game->rankText.text(), LangTool::translateQuick("#world_rank") + ": 1");
+  main().mining.hideMiningGame();
   main().highscores.showHighscores();
   pump();
   auto& screen = *main().highscores.highscoresScreen;
@@ -230,6 +261,52 @@ TEST_F(TwoGames, ARaidIsSufferedAndAvengedOnce) {
   main().social.refreshSocial();
   pump();
   EXPECT_TRUE(main().raidObjects.empty());  // avenged, the raid is not reported again
+}
+
+TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
+  play("Bera");
+  main().settings->empire = true;  // a public empire
+  main().online.sendPrivacySQL();
+  main().online.sendEmpireSQL();
+  pump();
+  play("Arn");
+  main().social.showSocial();
+  pump();
+  main().stack.close("gameInfo");  // the first opening's help
+  ASSERT_TRUE(pick(rowNamed<UserItem>(main().social.socialScreen->rows("PROFILES"), "Bera")));
+  auto user = main().user.userScreen;
+  ASSERT_TRUE(user->profile.isPublic && user->profile.hasTiles);
+  user->child("empireBtn").dispatch(events::MouseDown);
+  settle();
+  run(1);
+  ASSERT_TRUE(shown("empireScreen"));
+  EXPECT_TRUE(main().isUser);
+  main().stack.close("gameInfo");
+
+  // One of their boards: the profile and the lists step aside, and the close button leads back.
+  main().empire.empireScreen->boards.board(1).dispatch(EmpireObjects::kChangeBoard, true);
+  settle();
+  run(1);
+  ASSERT_TRUE(shown("board"));
+  EXPECT_FALSE(user->visible());
+  EXPECT_FALSE(main().social.socialScreen->visible());
+  ASSERT_TRUE(main().getChildByName("closeBtn")->visible());
+  main().getChildByName("closeBtn")->dispatch(events::MouseDown);
+  run(0.5);
+  EXPECT_FALSE(shown("board"));
+  EXPECT_EQ(main().getChildAt(main().numChildren() - 2), main().getChildByName("empireScreen"))
+      << "the overview on top, under the input blocker";
+
+  // Leaving their empire brings the profile back over the player's own board.
+  main().empire.hideEmpireMouse();
+  settle();
+  run(1);
+  EXPECT_FALSE(main().isUser);
+  EXPECT_FALSE(shown("empireScreen"));
+  EXPECT_TRUE(main().user.isOpen());
+  EXPECT_TRUE(user->visible());
+  EXPECT_TRUE(main().social.socialScreen->visible());
+  EXPECT_GT(main().getChildIndex(user.get()), main().getChildIndex(main().social.socialScreen.get()));
 }
 
 TEST_F(TwoGames, AnEmpireComesBackIntoAnEmptyDataFolder) {

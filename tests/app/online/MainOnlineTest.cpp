@@ -1,11 +1,17 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/GameFixture.h"
 #include "core/FormEncoding.h"
+#include "engine/text/TextField.h"
 #include "engine/time/Scheduler.h"
 #include "model/Settings.h"
 #include "model/Social/FriendObject.h"
 #include "model/Social/RaidObject.h"
+#include "screens/MiniGame2/ItemCollection.h"
+#include "screens/MiniGame2/MiniGame2.h"
+#include "ui/lang/LangTool.h"
 
 namespace rf {
 namespace {
@@ -254,6 +260,41 @@ TEST_F(OnlineFixture, ALateProfileReplyDoesNotFillTheProfilePickedSince) {
   EXPECT_EQ(main().online.targetPlayer->playerGUID, second);
   EXPECT_EQ(main().online.targetPlayer->playerName, "Second");
   EXPECT_EQ(main().online.targetPlayer->gold, 222);
+}
+
+TEST_F(OnlineFixture, TheMiningGamePostsANewDailyBestShowsItsRankAndSendsTrainedCards) {
+  idle();
+  main().settings->highscores = true;
+  auto open = [&] {
+    main().mining.showMiningGame();
+    settle();
+    run(0.5);
+    return main().mining.miningGame;
+  };
+  auto sends = [&](std::string_view kind) {
+    const auto all = kinds();
+    return std::count(all.begin(), all.end(), kind);
+  };
+  for (const bool trained : {false, true}) {
+    open()->updateCards = trained;
+    main().mining.hideMiningGame();
+    idle();
+    EXPECT_EQ(sends("UPDATE_CARDS"), trained ? 1 : 0);
+  }
+  auto game = open();
+  game->isPractice = false;
+  game->score = 50;
+  game->itemCollection->dispatch(miningEvents::GameOver);
+  ASSERT_EQ(kinds().back(), "STORE_RESULT");
+  EXPECT_EQ(lastField("result"), "50");
+  answer("TYPE=STORE_RESULT&rPos=17");
+  EXPECT_EQ(game->rankText.text(), LangTool::translateQuick("#world_rank") + ": 17");
+  // A lower score is no best of the day: nothing is posted and the retry screen shows no rank.
+  game->startGame();
+  game->score = 20;
+  game->itemCollection->dispatch(miningEvents::GameOver);
+  EXPECT_EQ(sends("STORE_RESULT"), 1);
+  EXPECT_EQ(game->rankText.text(), "");
 }
 
 }  // namespace

@@ -191,12 +191,19 @@ TEST_F(Attacks, TheFirstBattleFieldsTheScriptedTribesAndGentleDice) {
   EXPECT_FALSE(e.playerTurn) << "the player always moves first";
   settle();
   ASSERT_EQ(e.phase(), Phase::PlayerTurn);
-  EXPECT_FALSE(keep(e.setAutoRoll(true))) << "auto-roll is off in the first battle";
   ASSERT_TRUE(keep(e.usePower()));
   EXPECT_EQ(last(OutcomeKind::Event)->text, battle::POWER_DISABLED);
   script({0.0});
   ASSERT_TRUE(keep(e.throwDie()));
   EXPECT_EQ(e.playerResult, 3);
+  // The tutorial hands the player the auto-roll switch at the end of its steps: switched on,
+  // it throws at once and at every later turn of the player.
+  settle();
+  ASSERT_EQ(e.phase(), Phase::PlayerTurn);
+  script({0.99});
+  ASSERT_TRUE(keep(e.setAutoRoll(true)));
+  EXPECT_TRUE(e.playerRolling);
+  EXPECT_EQ(e.playerResult, 6);
 }
 
 TEST_F(Attacks, ATutorialOpponentKeepsThreeReserves) {

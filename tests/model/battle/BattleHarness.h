@@ -38,6 +38,7 @@ inline std::shared_ptr<UnitCard> makeViking(RandomSource& r, int tier = 0) {
   u->armorLvl = static_cast<std::uint32_t>(r.pick(4));
   if (r.pick(3) == 0) {
     auto b = std::make_shared<BoosterCard>();
+    b->tier = r.pick(3) + 1;  // a booster's worth in the battle reward counts its tier
     b->effectType = GAMERULES::BOOSTER_TYPES[static_cast<std::size_t>(r.pick(3))];
     b->effectTier = r.pick(3);
     b->boostedCardID = u->GUID;

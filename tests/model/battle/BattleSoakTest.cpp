@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -111,6 +112,7 @@ void soakOne(std::uint64_t seed, Kind kind, SoakResult& total) {
   Outcomes log = e.init(test::makeSetup(rules, kind));
   const Counts expected = cardsInPlay(e);
   ASSERT_EQ(expected.player, e.cardsUsedPlayer.size());
+  ASSERT_TRUE(std::isfinite(e.reward.GOLD) && std::isfinite(e.reward.XP)) << "seed " << seed;
   checkInvariants(e, expected);
 
   int steps = 0;

@@ -7,6 +7,7 @@
 #include "screens/Battle/BattleHost.h"
 #include "screens/Battle/CardDeck.h"
 #include "screens/Battle/PowerMeter.h"
+#include "screens/Cards/EnragedItem.h"
 #include "ui/Buttons/Toggles.h"
 #include "screens/Dice/DiceArea.h"
 
@@ -246,13 +247,52 @@ TEST_F(BattleScreenEvents, TheTutorialBattlesSetUpTheirViews) {
   }
 }
 
+// A card played on a whole row marks every live card of it at once, not only those that a
+// later label happens to redraw.
+TEST_F(BattleScreenEvents, ARowWideCardMarksEveryLiveCardOfTheRow) {
+  struct Case {
+    const char* kind;
+    bool enemyRow;
+  };
+  for (const Case& c : {Case{"STUN_ALL", true}, Case{"ENRAGE_ALL", false}}) {
+    SCOPED_TRACE(c.kind);
+    auto setup = test::makeSetup(rules, Kind::Tile);
+    setup.player->strategyCards = {GAMERULES::getStratgeyCard(c.kind)};
+    setup.player->consumableCards = {c.kind};
+    auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+    engine.stage().addChild(s);
+    start(*s, setup);
+    untilPlayerActs(*s);
+    for (auto& card : s->engine().columns(Side::Player)) {
+      if (card) card->stunned = 0;  // rage skips stunned cards
+    }
+    ASSERT_TRUE(s->engine().strategyTakesTaps(0));
+    s->strategyCardSelected(*dynamic_cast<CardGraphics*>(s->strategyCardList.items.at(0).get()));
+    ASSERT_TRUE(s->strategyUsed);
+    CardsPlaced& placed = c.enemyRow ? s->enemyPlaced : s->playerPlaced;
+    int marked = 0;
+    for (int i = 0; i < CardsPlaced::kSlots; ++i) {
+      const auto& card = placed.card(i).unitCard;
+      if (!card || !card->alive) continue;
+      const bool shown =
+          c.enemyRow ? placed.card(i).stunGfx.visible() : placed.card(i).enragedSymbol.isActive;
+      EXPECT_TRUE(shown) << "column " << i;
+      ++marked;
+    }
+    EXPECT_GT(marked, 1);
+    engine.stage().removeChild(s.get());
+  }
+}
+
 
 struct TutorialHost : BattleHost {
   std::string step = "PREPARE";
   std::vector<std::pair<std::string, std::uint32_t>> asked;  // the step and the foe's turns by then
   const BattleEngine* engine = nullptr;
+  bool overlay = false;
   std::string tutorialStep() const override { return step; }
   void checkTutorials(std::string_view s) override { asked.emplace_back(std::string(s), engine->numTurns); }
+  bool tutorialShown() const override { return overlay; }
 };
 
 // The scripted first battle opens with the player's turn inside the set-up; the tutorial starts
@@ -271,6 +311,30 @@ TEST_F(BattleScreenEvents, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) 
   ASSERT_EQ(host.asked.size(), 1u);
   EXPECT_EQ(host.asked[0].first, "STRATEGY_1");
   EXPECT_EQ(host.asked[0].second, 1u) << "after one turn of the foe";
+}
+
+// While the tutorial's overlay speaks, the battle's own hint and its tapping hand keep quiet,
+// and the tray the tutorial hides leaves its empty box on the table to be ringed.
+TEST_F(BattleScreenEvents, TheBattlesHintsGiveWayToTheTutorialsOverlay) {
+  TutorialHost host;
+  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+  engine.stage().addChild(s);
+  s->host = &host;
+  host.engine = &s->engine();
+  start(*s, test::makeSetup(rules, Kind::First));
+  frames(2);
+  EXPECT_TRUE(s->tutorialBox.visible());
+  EXPECT_TRUE(s->child("tapHand").visible());
+  host.overlay = true;
+  s->playerDice.setVisible(false);  // as the tutorial's battle step does
+  frames(2);
+  EXPECT_FALSE(s->tutorialBox.visible());
+  EXPECT_FALSE(s->child("tapHand").visible());
+  EXPECT_TRUE(s->child("playerTrayBed").visible()) << "the empty box stays";
+  host.overlay = false;
+  s->playerDice.setVisible(true);
+  frames(2);
+  EXPECT_TRUE(s->tutorialBox.visible());
 }
 
 }  // namespace

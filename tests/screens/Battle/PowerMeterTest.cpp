@@ -7,6 +7,7 @@
 #include "screens/Battle/PowerMeter.h"
 #include "screens/Battle/UltiAnimation.h"
 #include "ui/KitFixture.h"
+#include "ui/popups/GameInfo.h"
 
 namespace rf {
 namespace {
@@ -116,6 +117,21 @@ TEST_F(PowerMeterTest, ASecondBurstStartsOverFromItsFirstLook) {
   EXPECT_DOUBLE_EQ(burst.alpha(), 0);
   EXPECT_DOUBLE_EQ(burst.scaleX(), 1);
   EXPECT_DOUBLE_EQ(burst.rotation(), 0);
+}
+
+// The help box's power page shows the battle's own meter, full and glowing but not pulsing.
+TEST_F(PowerMeterTest, ThePowerHelpPageShowsAFullStillMeter) {
+  engine.clips().registerClass<GameInfo>("GameInfo");
+  auto box = make<GameInfo>("GameInfo");
+  box->showInfo("POWER");
+  auto& holder = box->child<MovieClip>("items").child<DisplayObjectContainer>("power");
+  ASSERT_EQ(holder.numChildren(), 1);
+  auto* shown = dynamic_cast<PowerMeter*>(holder.getChildAt(0));
+  ASSERT_TRUE(shown);
+  seconds(1);
+  EXPECT_EQ(shown->progress().currentFrame(), PowerMeter::kFullFrame);
+  EXPECT_DOUBLE_EQ(shown->glow().alpha(), 1);
+  EXPECT_DOUBLE_EQ(shown->burst().alpha(), 0) << "no pulsing burst";
 }
 
 }  // namespace
