@@ -130,6 +130,8 @@ CardScreen::CardScreen()
   boosterBox.on(buttonEvents::Checked, this, "boosters", [this](Event&) { updateBoosters(); });
   LangTool::translate("#boosters", child<TextField>("lang_boosters"));
   LangTool::translate("#chests", child<TextField>("lang_chests"));
+  // The tick box beside the boosters' heading lists all of them, the attached ones too.
+  LangTool::translate("#all", child<TextField>("lang_allBoosters"));
   // The buttons' designed labels.
   LangTool::translate("#swap", swapBtn.child<TextField>("label"));
   LangTool::translate("#exchange", exchangeBtn.child<TextField>("label"));
