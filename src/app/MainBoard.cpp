@@ -3,6 +3,9 @@
 #include "app/Main.h"
 #include "model/LevelManager.h"
 #include "model/Player.h"
+#include "model/Tiles/Tile.h"
+#include "screens/Tiles/Collection.h"
+#include "screens/Tiles/TileGraphics.h"
 #include "model/rules/GAMERULES.h"
 #include "engine/text/TextField.h"
 #include "model/ModelServices.h"
@@ -52,7 +55,6 @@ void MainBoard::setBoardInput(bool on) {
   if (m_.menu) m_.menu->setMouseChildren(on);
 }
 std::vector<std::string> MainBoard::startupTileKeys() const { return m_.boardView.startupTileKeys(); }
-// TODO: the world board fills these: its ally markers.
 void MainBoard::countOwnedTiles() { m_.empire.countOwnedTiles(); }
 void MainBoard::resetEvent() { m_.income.resetEvent(); }
 MainBoard::NextEvent MainBoard::checkGlobalEvent() {
@@ -66,7 +68,11 @@ void MainBoard::deactivateTraining() { m_.training.deactivateTraining(); }
 std::string MainBoard::getNextTraining() const { return m_.training.getNextTraining(); }
 void MainBoard::resumeClouds() { m_.empire.resumeClouds(); }
 void MainBoard::pauseClouds() { m_.empire.pauseClouds(); }
-void MainBoard::updateAlly(Tile&) {}
+void MainBoard::updateAlly(Tile& tile) {
+  if (tile.BOARD_ID != m_.boardID) return;
+  if (!m_.boardView.currentBoard) return;
+  if (TileGraphics* view = m_.boardView.currentBoard->tileView(static_cast<int>(tile.ID))) view->updateAlly();
+}
 void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
 bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
@@ -76,6 +82,12 @@ void MainBoard::showProfile(Event*) {}
 void MainBoard::showDebug(Event*) {
   if (m_.debugBar) return;
   m_.debugBar = m_.popups.makeDebugBar();
+}
+
+void MainBoard::hideDebug(Event*) {
+  if (!m_.debugBar) return;
+  m_.stack.close("debugBar");
+  m_.debugBar = nullptr;
 }
 
 }  // namespace rf

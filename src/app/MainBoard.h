@@ -1,8 +1,8 @@
 #pragma once
 // The world board's share of the document class as far as the shell needs it: building and
 // showing the board, its counters on the menu bar, the loading screen and the calls that the
-// lifecycle, saving and back key make into the board. The board itself comes with its own
-// screens; until then its calls here keep their places and do nothing.
+// lifecycle, saving and back key make into the board, and the developer's debug bar. The board
+// itself lives in its own shares (BoardShare, MainEmpire, MainIncome ...), to which these hand over.
 #include <string>
 #include <vector>
 
@@ -53,6 +53,7 @@ class MainBoard : public Lifetime {
   void showEmpireMouse(Event* event = nullptr);
   void showProfile(Event* event = nullptr);
   void showDebug(Event* event = nullptr);
+  void hideDebug(Event* event = nullptr);
 
  private:
   Main& m_;

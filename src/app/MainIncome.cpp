@@ -112,7 +112,7 @@ void MainIncome::updateGlobalTimer(Event*) {
 }
 
 void MainIncome::free_event(Event*) {
-  // TODO: the debug bar closes here first (hideDebug).
+  m_.board.hideDebug();
   checkGlobalEvent(true);
 }
 
@@ -150,7 +150,7 @@ void MainIncome::processTiles() {
   showWindow(reward, lost);
   m_.online.sendEmpireSQL();
   m_.save.set(keys::NumEvents, m_.save.get(keys::NumEvents).real(0) + 1);
-  // TODO: the album check runs here with the event's cards, its popup held back (checkAlbum).
+  m_.progression.checkAlbum(reward->CARDS, true);
   m_.save.saveGame();
   if (m_.services.analytics) m_.services.analytics->design("empire:income", 0);
 }

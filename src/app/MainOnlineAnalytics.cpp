@@ -76,10 +76,14 @@ MainOnlineAnalytics::Business MainOnlineAnalytics::businessOf(const std::string&
   return b;
 }
 
-void MainOnlineAnalytics::purchase(const std::string& productId) {
+void MainOnlineAnalytics::purchase(const std::string& productId, const std::string& receipt,
+                                   const std::string& signature) {
   if (!m_.isAndroid) return;
   const Business b = businessOf(productId);
-  guarded([&](Analytics& a) { a.business(std::string(kCurrency), b.cents, b.itemType, b.itemId); });
+  if (b.cents == 0) return;
+  const BusinessEvent event{std::string(kCurrency), b.cents,   b.itemType, b.itemId, std::string(kCartType),
+                            receipt,                signature};
+  guarded([&](Analytics& a) { a.business(event); });
 }
 
 // The hooks for currency flows record nothing.

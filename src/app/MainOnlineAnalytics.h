@@ -18,8 +18,9 @@ class MainOnlineAnalytics {
   void initAnalytics();
   void design(const std::string& eventId, double value = 0);
   void progression(bool complete, const std::vector<std::string>& levels);
-  // A store purchase on Android: the product id's first digit gives the price in cents.
-  void purchase(const std::string& productId);
+  // A store purchase on Android: the product id's first digit gives the price in cents; an id
+  // without one is no product of the store and reports nothing.
+  void purchase(const std::string& productId, const std::string& receipt = {}, const std::string& signature = {});
   void addAnalyticsResource(std::string_view resource, std::int32_t value, std::string_view type = "game");
   void removeAnalyticsResource(std::string_view resource, std::int32_t value, std::string_view item,
                                std::string_view category);

@@ -1,6 +1,8 @@
 #include "app/MainPopups.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/HelpTypes.h"
 #include "app/Main.h"
@@ -8,10 +10,12 @@
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/services/Analytics.h"
+#include "engine/store/SaveStore.h"
 #include "engine/text/TextField.h"
 #include "model/LevelManager.h"
 #include "model/ModelServices.h"
 #include "model/Player.h"
+#include "model/Reward.h"
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "ui/MenuItems/Menu.h"
@@ -33,6 +37,13 @@
 
 namespace rf {
 namespace {
+
+// The debug bar's card grants: its type and how many random cards it gives.
+struct DebugCards {
+  std::string_view type;
+  int amount;
+};
+constexpr DebugCards kDebugCards[] = {{"cards10", 10}, {"cards50", 50}};
 
 template <class T>
 std::shared_ptr<T> make(std::string_view symbol) {
@@ -276,18 +287,13 @@ std::shared_ptr<DebugBar> MainPopups::makeDebugBar() {
     m_.fpsCounter->setVisible(!m_.fpsCounter->visible());
     if (m_.menu) m_.menu->child("debugBtn").setAlpha(m_.fpsCounter->visible() ? 1 : 0);
   });
-  const auto closeBar = [this] {
-    m_.stack.close("debugBar");
-    m_.debugBar = nullptr;
-  };
-  popup::onPress(*bar, "closeBtn", this, "close", closeBar);
+  popup::onPress(*bar, "closeBtn", this, "close", [this] { m_.board.hideDebug(); });
   popup::onPress(*bar, "unlockBtn", this, "unlock", [this] {
     m_.player->unlockedAvatars = GAMERULES::ICONS_AVATARS;
     m_.save.saveGame();
   });
-  // TODO: the board runs an income event at once here, and the reset button clears the store and
-  // starts the game anew with the guided tutorial's step "LAND".
-  popup::onPress(*bar, "eventBtn", this, "event", closeBar);
+  popup::onPress(*bar, "eventBtn", this, "event", [this] { m_.income.free_event(); });
+  popup::onPress(*bar, "resetBtn", this, "reset", [this] { resetGame(); });
   bar->child("winBox").on("CHECKED", this, "win", [this, bar = bar.get()](Event&) {
     m_.debug_win = bar->child<CheckBox>("winBox").isChecked;
   });
@@ -321,9 +327,32 @@ void MainPopups::debugGrant(const std::string& type) {
     p.foodPoints += 1;
     if (m_.menu) m_.menu->pulse("foodItem");
   }
-  // TODO: the card grants (10 or 50 random cards in the card pop-up) and the income event come
-  // with the card screens and the board.
+  const auto cards = std::find_if(std::begin(kDebugCards), std::end(kDebugCards),
+                                   [&type](const DebugCards& c) { return c.type == type; });
+  if (cards != std::end(kDebugCards)) grantDebugCards(cards->amount);
   m_.save.saveGame();
+}
+
+void MainPopups::grantDebugCards(int amount) {
+  m_.board.hideDebug();
+  auto& p = *m_.player;
+  auto cards = GAMERULES::getRandomCards(amount);
+  m_.cards.showCardListPopup(MainCards::convertCardsToGraphics(cards, &p), "CARDS", false);
+  Reward reward(0, 0, 0, 0, 0, 0, cards);
+  p.parseReward(reward);
+  m_.progression.checkAlbum(cards);
+}
+
+void MainPopups::resetGame() {
+  m_.board.hideDebug();
+  if (m_.gameObj) {
+    m_.gameObj->clear();
+    m_.gameObj->flush();
+  }
+  m_.save.loadGameVars();
+  m_.save.initGame();
+  m_.battle.checkDailyQuest();
+  m_.progression.checkTutorials("LAND");
 }
 
 }  // namespace rf

@@ -57,6 +57,9 @@ class MainPopups : public Lifetime {
   double refillCost() const;
   bool freeRefill() const;
   void debugGrant(const std::string& type);
+  void grantDebugCards(int amount);
+  // Clears the whole save store and starts again as a new player, the guided tutorial first.
+  void resetGame();
 
   Main& m_;
 };

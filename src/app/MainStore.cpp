@@ -25,8 +25,6 @@ constexpr std::string_view kIsUnlocked = "isUnlocked";
 constexpr std::string_view kFirstPurchase = "FIRST_PURCHASE";
 constexpr std::string_view kPrefix = "brakmoor_";
 constexpr int kPacks = 5;
-// The business event's amount in cents by pack number.
-constexpr int kCents[] = {100, 200, 300, 500, 1000};
 
 std::vector<std::string> productIds() {
   std::vector<std::string> ids;
@@ -130,7 +128,7 @@ void MainStore::onResult(const BillingResult& r) {
   switch (r.outcome) {
     case BillingOutcome::ProductsLoaded: onInventoryLoaded(r); break;
     case BillingOutcome::ProductsFailed: IAP_connection_error(); break;
-    case BillingOutcome::Purchased: onPurchaseSuccess(r.productId); break;
+    case BillingOutcome::Purchased: onPurchaseSuccess(r.productId, r.receipt, r.signature); break;
     case BillingOutcome::Cancelled:
     case BillingOutcome::Failed: onPurchaseFailed(); break;
     case BillingOutcome::Consumed: onItemConsumed(r.productId); break;
@@ -164,18 +162,13 @@ void MainStore::addPending(const std::string& id) {
   m_.save.set(kPendingConsumes, listOf(pending));
 }
 
-void MainStore::onPurchaseSuccess(const std::string& id) {
+void MainStore::onPurchaseSuccess(const std::string& id, const std::string& receipt, const std::string& signature) {
   // Written down before the consume: a stop from here on is caught up at the next products load.
   m_.save.set(kIsUnlocked, keys::Ok);
   addPending(id);
   m_.save.flush();
   m_.services.billing->consume(id);
-  const int pack = store::packNumber(id);
-  if (m_.isAndroid && m_.services.analytics && pack >= 1 && pack <= kPacks) {
-    const auto kind = store::kindOf(id);
-    const std::string type = kind == store::kGold ? "gold" : kind == store::kCards ? "cards" : "crystals";
-    m_.services.analytics->business("USD", kCents[pack - 1], type, id.substr(kPrefix.size()));
-  }
+  m_.analytics.purchase(id, receipt, signature);
 }
 
 void MainStore::onPurchaseFailed() { m_.popups.showFeedbackDialog("#shop", "#shop_failed"); }

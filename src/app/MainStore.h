@@ -30,7 +30,8 @@ class MainStore : public Lifetime {
   void onInventoryLoaded(const BillingResult& result);
   void IAP_connection_error();
   void IAP_unsupported();
-  void onPurchaseSuccess(const std::string& productId);
+  void onPurchaseSuccess(const std::string& productId, const std::string& receipt = {},
+                         const std::string& signature = {});
   void onPurchaseFailed();
   void onItemConsumed(const std::string& productId);
   void onConsumeFailed(const std::string& productId);

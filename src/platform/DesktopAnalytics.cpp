@@ -41,10 +41,9 @@ void DesktopAnalytics::design(const std::string& eventId, double value) {
   write("design\t" + clean(eventId) + "\t" + number(value));
 }
 
-void DesktopAnalytics::business(const std::string& currency, int amount, const std::string& itemType,
-                                const std::string& itemId) {
-  write("business\t" + clean(currency) + "\t" + std::to_string(amount) + "\t" + clean(itemType) + "\t" +
-        clean(itemId));
+void DesktopAnalytics::business(const BusinessEvent& e) {
+  write("business\t" + clean(e.currency) + "\t" + std::to_string(e.amount) + "\t" + clean(e.itemType) + "\t" +
+        clean(e.itemId) + "\t" + clean(e.cartType) + "\t" + (e.receipt.empty() ? "unreceipted" : "receipted"));
 }
 
 void DesktopAnalytics::progression(ProgressionStatus status, const std::string& name, int score) {

@@ -2,7 +2,7 @@
 // The desktop's stand-in for the analytics service: nothing leaves the machine. Each event is
 // one line of a local log beside the saves, which keeps to a bounded size by dropping its oldest
 // half. The log holds the build and the events only: the keys and the player's id that the
-// service is given are never written.
+// service is given, and a sale's receipt and signature, are never written.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -23,8 +23,7 @@ class DesktopAnalytics final : public Analytics {
   bool start(const std::string& build, const std::string& gameKey, const std::string& secretKey) override;
   void setUserId(const std::string& id) override;
   void design(const std::string& eventId, double value) override;
-  void business(const std::string& currency, int amount, const std::string& itemType,
-                const std::string& itemId) override;
+  void business(const BusinessEvent& event) override;
   void progression(ProgressionStatus status, const std::string& progression, int score) override;
 
   bool started() const { return started_; }

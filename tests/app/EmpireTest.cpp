@@ -170,17 +170,22 @@ TEST_F(EmpireTest, TheOverviewShowsHeldLandAndKnownHazardsOnly) {
   EXPECT_FALSE(small(1).board.getChildByName("cloudCollection")) << "no clouds over the small boards";
 }
 
-TEST_F(EmpireTest, OwnedTilesShowTheirAllySlotButTheOverviewDoesNot) {
+TEST_F(EmpireTest, TilesHeldToTheFullShowTheirAllySlotButTheOverviewDoesNot) {
   startAndPlay();
   auto& board = *main().boardView.currentBoard;
-  TileGraphics& base = *board.tileView(0);
-  EXPECT_TRUE(base.allyItem.visible());
-  EXPECT_TRUE(base.allyItem.addGfx.visible()) << "a free slot";
-  EXPECT_FALSE(base.allyItem.showsAlly());
+  EXPECT_FALSE(board.tileView(0)->allyItem.visible()) << "the base takes no ally";
   EXPECT_FALSE(board.tileView(9)->allyItem.visible()) << "land not held has no slot";
 
   TileGraphics& view = *board.tileView(3);
   view.tile->isOwned = true;
+  view.tile->objectives = {1, 3};
+  view.updateGraphics();
+  EXPECT_FALSE(view.allyItem.visible()) << "two objectives give no slot";
+  view.tile->objectives = {1, 2, 3};
+  view.updateGraphics();
+  EXPECT_TRUE(view.allyItem.visible());
+  EXPECT_TRUE(view.allyItem.addGfx.visible()) << "a free slot";
+  EXPECT_FALSE(view.allyItem.showsAlly());
   view.tile->friendObject = std::make_shared<FriendObject>();
   view.tile->friendObject->playerAvatar = "Avatar_3";
   view.tile->friendObject->xp = 5000;

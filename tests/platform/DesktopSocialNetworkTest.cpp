@@ -101,12 +101,15 @@ TEST(DesktopAnalytics, TheLogStaysBoundedAndHoldsNoKeysOrIds) {
   a.setUserId("8A1B2C3D-0000-4000-8000-123456789ABC");
   a.design("LvlUp:\n5", 0);
   for (int i = 0; i < 5000; ++i) a.progression(ProgressionStatus::Complete, "Boss:1:2", i);
+  a.business({"USD", 500, "gold", "gold4", "store", "RECEIPT-0042", "SIGNED-0042"});
   const std::string log = readAll(a.file());
   EXPECT_LE(log.size(), DesktopAnalytics::kMaxBytes);
   EXPECT_EQ(log.find("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(log.find("SECRET"), std::string::npos);
   EXPECT_EQ(log.find("8A1B2C3D"), std::string::npos);
   EXPECT_NE(log.find("progression\tcomplete\tBoss:1:2\t4999\n"), std::string::npos);
+  EXPECT_NE(log.find("business\tUSD\t500\tgold\tgold4\tstore\treceipted\n"), std::string::npos);
+  EXPECT_EQ(log.find("0042"), std::string::npos) << "neither receipt nor signature";
   EXPECT_EQ(log.front(), 'p');  // cut at a whole line
 }
 

@@ -20,6 +20,9 @@ enum class BillingOutcome { Purchased, Cancelled, Failed, ProductsLoaded, Produc
 struct BillingResult {
   BillingOutcome outcome = BillingOutcome::Failed;
   std::string productId;
+  // The store's proof of a purchase, when it gives one.
+  std::string receipt;
+  std::string signature;
   std::string error;
   std::vector<BillingProduct> products;  // for ProductsLoaded
 };

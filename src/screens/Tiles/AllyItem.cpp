@@ -1,6 +1,11 @@
 #include "screens/Tiles/AllyItem.h"
 
+#include <cmath>
+
 #include "engine/clips/ClipLibrary.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
+#include "engine/render/CpuRenderer.h"
 #include "model/LevelManager.h"
 #include "model/Social/FriendObject.h"
 #include "screens/Cards/XpMeter.h"
@@ -8,7 +13,80 @@
 
 namespace rf {
 
-AllyItem::AllyItem() : addGfx(child("addGfx")) {}
+namespace {
+
+// Room around the sign's measured box, so that no edge pixel of its outline is cut.
+constexpr double kSignMargin = 2;
+
+// Averages each square of `factor` x `factor` premultiplied pixels into one.
+std::shared_ptr<Image> shrink(const Image& big, int factor, double density) {
+  auto out = Image::create(big.width() / factor, big.height() / factor, density);
+  const int samples = factor * factor;
+  for (int y = 0; y < out->height(); ++y) {
+    for (int x = 0; x < out->width(); ++x) {
+      int sum[4] = {0, 0, 0, 0};
+      for (int sy = 0; sy < factor; ++sy) {
+        const std::uint8_t* row = big.data() + (y * factor + sy) * big.stride() + x * factor * 4;
+        for (int sx = 0; sx < factor * 4; ++sx) sum[sx % 4] += row[sx];
+      }
+      std::uint8_t* px = out->data() + y * out->stride() + x * 4;
+      for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>((sum[k] + samples / 2) / samples);
+    }
+  }
+  out->markChanged();
+  return out;
+}
+
+// The picture of the designed sign and where its top-left corner lies in the sign's own units.
+struct SignPicture {
+  std::shared_ptr<Image> image;
+  Point origin;
+};
+
+SignPicture paintSign(const DisplayObject& sign) {
+  const Rect box = sign.localBounds().value_or(Rect{});
+  const double left = std::floor(box.x - kSignMargin);
+  const double top = std::floor(box.y - kSignMargin);
+  const int w = static_cast<int>(std::ceil(box.right() + kSignMargin - left));
+  const int h = static_cast<int>(std::ceil(box.bottom() + kSignMargin - top));
+  constexpr int fine = AllyItem::kSignDensity * AllyItem::kSignOversample;
+  Image big(std::max(1, w * fine), std::max(1, h * fine), fine);
+  Matrix shift;
+  shift.tx = -left;
+  shift.ty = -top;
+  drawInto(big, sign, shift);
+  return {shrink(big, AllyItem::kSignOversample, AllyItem::kSignDensity), {left, top}};
+}
+
+// Puts one shared picture of the designed sign where the sign stood, and drops the vector sign.
+DisplayObject& shareSign(MovieClip& slot) {
+  static std::weak_ptr<Image> shared;
+  static Point origin;
+  DisplayObject& sign = slot.child("addGfx");
+  auto image = shared.lock();
+  if (!image) {
+    SignPicture painted = paintSign(sign);
+    image = painted.image;
+    origin = painted.origin;
+    shared = image;
+  }
+  auto picture = std::make_shared<Bitmap>(image, true);
+  Matrix at;
+  at.tx = origin.x;
+  at.ty = origin.y;
+  picture->setTransform(sign.transform() * at);
+  picture->setVisible(sign.visible());
+  picture->setMouseEnabled(sign.mouseEnabled());
+  const int index = slot.getChildIndex(&sign);
+  slot.removeChild(&sign);
+  picture->setName("addGfx");
+  slot.addChildAt(picture, index);
+  return *picture;
+}
+
+}  // namespace
+
+AllyItem::AllyItem() : addGfx(shareSign(*this)) {}
 
 AvatarIcon& AllyItem::avatar() {
   if (!avatar_) {

@@ -1,7 +1,9 @@
 #pragma once
 // The ally slot of an owned tile: the avatar and level badge of the ally stationed there, or the
 // sign of a free slot. Every owned tile has one and most hold no ally, so the avatar and badge
-// are made when the first ally shows.
+// are made when the first ally shows, and the free-slot sign is one picture shared by all slots:
+// the designed vector sign is painted into it once, since a board of 93 slots would otherwise
+// cut and send its outlines again on every frame.
 #include <memory>
 
 #include "engine/clips/MovieClip.h"
@@ -11,6 +13,7 @@ namespace rf {
 class AvatarIcon;
 class XpMeter;
 class FriendObject;
+class Image;
 
 class AllyItem : public MovieClip {
  public:
@@ -20,6 +23,10 @@ class AllyItem : public MovieClip {
   static constexpr double kMeterX = 12;
   static constexpr double kMeterY = 14;
   static constexpr double kMeterScale = 0.75;
+  // Pixels per unit of the shared sign, like the shipped art; it is painted at kSignOversample
+  // times that and averaged down, so that its round edges are smooth.
+  static constexpr int kSignDensity = 2;
+  static constexpr int kSignOversample = 4;
 
   AllyItem();
 

@@ -153,7 +153,10 @@ void TileGraphics::updateIncomeViews() {
 void TileGraphics::updateTint() { blackTint.setVisible(tile && !tile->isOwned && !cover.visible()); }
 
 void TileGraphics::updateAlly() {
-  if (!tile || !tile->isOwned || tile->lost || isUser) {
+  // An ally is stationed only on land held to the full; the base takes none.
+  const bool slot = tile && tile->isOwned && !tile->lost && !isUser &&
+                    tile->objectives.size() >= kAllObjectives && tile->TYPE != "BASE";
+  if (!slot) {
     allyItem.setVisible(false);
     return;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TilesFixture.h"
+#include "engine/display/Bitmap.h"
+#include "screens/Tiles/AllyItem.h"
 #include "screens/Tiles/FoodItems.h"
 #include "screens/Tiles/MobSetup.h"
 #include "screens/Tiles/TileGraphics.h"
@@ -103,6 +105,33 @@ TEST_F(TileView, ScoutingMeterShowsWhileScouting) {
   EXPECT_EQ(view->scoutingMeter.textValue.text(), "9 min");
   view->endScouting();
   EXPECT_FALSE(view->scoutingMeter.visible());
+}
+
+// The free-slot sign is one painted picture for every slot: it covers the stage where the
+// designed vector sign did, and the slot's own children stay as designed.
+TEST_F(TileView, AllFreeAllySlotsShareOnePaintedSign) {
+  auto first = make<AllyItem>("AllyItem");
+  auto second = make<AllyItem>("AllyItem");
+  const auto* a = dynamic_cast<const Bitmap*>(&first->addGfx);
+  const auto* b = dynamic_cast<const Bitmap*>(&second->addGfx);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->image(), b->image());
+  EXPECT_EQ(first->getChildByName("addGfx"), &first->addGfx);
+  EXPECT_DOUBLE_EQ(a->image()->density(), AllyItem::kSignDensity);
+
+  // The designed sign: a 30-unit ring at 0.8 of its size, centred on the slot, a cross in it.
+  const Rect box = first->addGfx.getBounds(first.get());
+  EXPECT_NEAR(box.x, -box.right(), 0.01) << "centred";
+  EXPECT_GE(box.right(), 0.8 * 31.5) << "the ring's outline is whole";
+  EXPECT_LE(box.right(), 0.8 * 36) << "with a small margin";
+  const Image& picture = *a->image();
+  const auto at = [&](double x, double y) {
+    const Point p = first->addGfx.globalToLocal(first->localToGlobal({x, y}));
+    return picture.pixel(static_cast<int>(p.x * picture.density()), static_cast<int>(p.y * picture.density()));
+  };
+  EXPECT_GT(at(0, 0).a, 240) << "the cross";
+  EXPECT_GT(at(0.8 * 15, 0.8 * 15).a, 100) << "the dark disc";
+  EXPECT_EQ(at(0.8 * 40, 0.8 * -40).a, 0) << "outside the ring";
 }
 
 }  // namespace

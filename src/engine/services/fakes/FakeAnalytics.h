@@ -11,7 +11,7 @@ class FakeAnalytics final : public Analytics {
  public:
   bool isSupported = true;
   std::string userId;
-  std::vector<std::string> events;  // "design:ID:VALUE", "business:...", "progression:..."
+  std::vector<std::string> events;  // "design:ID:VALUE", "business:...:CART:RECEIPT:SIGNATURE", "progression:..."
 
   bool supported() const override { return isSupported; }
   bool start(const std::string& build, const std::string&, const std::string&) override {
@@ -22,9 +22,9 @@ class FakeAnalytics final : public Analytics {
   void design(const std::string& id, double value) override {
     events.push_back("design:" + id + ":" + std::to_string(value));
   }
-  void business(const std::string& currency, int amount, const std::string& type,
-                const std::string& id) override {
-    events.push_back("business:" + currency + ":" + std::to_string(amount) + ":" + type + ":" + id);
+  void business(const BusinessEvent& e) override {
+    events.push_back("business:" + e.currency + ":" + std::to_string(e.amount) + ":" + e.itemType + ":" + e.itemId +
+                     ":" + e.cartType + ":" + e.receipt + ":" + e.signature);
   }
   void progression(ProgressionStatus status, const std::string& p, int score) override {
     static constexpr const char* kNames[] = {"start", "complete", "fail"};
