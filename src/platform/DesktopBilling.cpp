@@ -144,9 +144,13 @@ void DesktopBilling::consume(const std::string& id) {
 }
 
 void DesktopBilling::poll() {
-  while (!queue_.empty()) {
-    Pending next = std::move(queue_.front());
-    queue_.pop_front();
+  // Answers come at the next poll after the ask, as a store's come later: what the game asks
+  // while it hears one answer is answered a poll later, so the game may stop in between.
+  std::deque<Pending> due;
+  due.swap(queue_);
+  while (!due.empty()) {
+    Pending next = std::move(due.front());
+    due.pop_front();
     if (next.redeliver) {
       std::multiset<std::string> busy = consuming_;
       for (const auto& id : owned_) {

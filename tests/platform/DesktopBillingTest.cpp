@@ -79,5 +79,20 @@ TEST_F(DesktopBillingTest, AnUnconsumedPurchaseOutlivesARestartAndIsConsumedOnce
   EXPECT_TRUE(open()->owned().empty()) << "the consume is stored";
 }
 
+TEST_F(DesktopBillingTest, AConsumeAskedWhileAPurchaseIsHeardIsAnsweredAPollLater) {
+  auto billing = open();
+  billing->onResult = [&](const BillingResult& r) {
+    heard.push_back(r);
+    if (r.outcome == BillingOutcome::Purchased) billing->consume(r.productId);
+  };
+  billing->purchase("brakmoor_gold4");
+  billing->confirm();
+  billing->poll();
+  EXPECT_EQ(outcomes(), std::vector<BillingOutcome>{BillingOutcome::Purchased});
+  EXPECT_EQ(open()->owned(), std::vector<std::string>{"brakmoor_gold4"}) << "a stop now keeps the purchase";
+  billing->poll();
+  EXPECT_EQ(outcomes(), std::vector<BillingOutcome>{BillingOutcome::Consumed});
+}
+
 }  // namespace
 }  // namespace rf

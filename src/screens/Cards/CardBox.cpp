@@ -7,6 +7,7 @@
 
 #include "core/Numbers.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/NineSlice.h"
 #include "engine/time/Scheduler.h"
 #include "model/BadWords.h"
 #include "model/Cards/CardCollection.h"
@@ -87,6 +88,31 @@ CardBox::CardBox()
   for (auto* field : {&freeText, &statsText, &statsTextExtra}) field->setMouseEnabled(false);
   armoryBox.on(armoryEvents::Weapon, this, "weapon", [this](Event&) { pulseIcon("weaponUpgrade"); });
   armoryBox.on(armoryEvents::Armor, this, "armor", [this](Event&) { pulseIcon("armorUpgrade"); });
+  for (auto* moved : {static_cast<DisplayObject*>(&nameBtn), static_cast<DisplayObject*>(&nameBtnText),
+                      &child("currencyItem"), &child("shadow")}) {
+    placed_.push_back({moved, {moved->x(), moved->y()}});
+  }
+  panelHeight_ = child<NineSlice>("panel").height();
+}
+
+void CardBox::layOut(bool weak) {
+  for (const auto& [object, at] : placed_) object->setPosition(at.x, at.y);
+  auto& panel = child<NineSlice>("panel");
+  auto& shadow = child("shadow");
+  panel.setHeight(panelHeight_);
+  shadow.setScaleY(1);
+  if (weak) return;
+  const Point rename = placed_[0].designed, label = placed_[1].designed;
+  nameBtn.setPosition(kHealthyRename.x, kHealthyRename.y);
+  nameBtnText.setPosition(kHealthyRename.x + label.x - rename.x, kHealthyRename.y + label.y - rename.y);
+  auto& gold = child("currencyItem");
+  gold.setY(kHealthyGoldY);
+  panel.setHeight(kHealthyPanelHeight);
+  // The soft shadow shrinks with the panel, its top edge kept where it is.
+  const Rect box = shadow.getBounds(this);
+  const double scale = (box.height - (panelHeight_ - kHealthyPanelHeight)) / box.height;
+  shadow.setScaleY(scale);
+  shadow.setY(box.y * (1 - scale));
 }
 
 TextField& CardBox::nameField() { return cardGfx.nameText; }
@@ -114,6 +140,7 @@ void CardBox::init(std::shared_ptr<UnitCard> unit, Player* owner) {
     nameListened_ = &name;
   }
   const bool weak = card->isWeak();
+  layOut(weak);
   cureBtn.setVisible(weak);
   cureBtnHelp.setVisible(weak);
   if (weak) cureBtn.child("tint").setVisible(!player || player->crystals < GAMERULES::UNIT_DEAD_COST);

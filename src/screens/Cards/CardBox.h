@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/clips/MovieClip.h"
 #include "engine/text/TextField.h"
@@ -40,6 +41,11 @@ class CardBox : public MovieClip {
   static constexpr double kLongBonusChars = 14;
   static constexpr double kLongBonusY = -2.3;
   static constexpr double kIconPulseDelay = 1;
+  // A healthy viking's box has no cure row: the rename button moves under the statistics, the
+  // gold up under the card, and the panel ends below them.
+  static constexpr double kHealthyPanelHeight = 500;
+  static constexpr Point kHealthyRename = {540, 446};
+  static constexpr double kHealthyGoldY = 470;
 
   CardBox();
 
@@ -74,12 +80,20 @@ class CardBox : public MovieClip {
   TextField& nameField();
 
  private:
+  struct Placed {
+    DisplayObject* child;
+    Point designed;
+  };
+  void layOut(bool weak);
   void rename();
   void sell();
   void onNameKey(Event& e);
   void onNameFocusOut(Event& e);
   void pulseIcon(std::string_view iconName);
   void writeStats();
+
+  std::vector<Placed> placed_;
+  double panelHeight_ = 0;
 
   TextField* nameListened_ = nullptr;
 };

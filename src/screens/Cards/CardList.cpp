@@ -1,5 +1,7 @@
 #include "screens/Cards/CardList.h"
 
+#include <cmath>
+
 #include "engine/display/DisplayEvents.h"
 #include "engine/time/Scheduler.h"
 #include "model/Cards/UnitCard.h"
@@ -24,21 +26,38 @@ void CardStrip::onAdded(Event& e) {
 }
 
 void CardStrip::onFrame() {
-  if (horizontal.x() != culledAt_ || horizontal.numChildren() != culledCount_ ||
-      horizontal.mouseChildren() == false) {
+  if (horizontal.x() != culledAt_ || horizontal.numItems != culledCount_ || horizontal.mouseChildren() == false) {
     cull();
   }
 }
 
 void CardStrip::cull() {
   culledAt_ = horizontal.x();
-  culledCount_ = horizontal.numChildren();
+  culledCount_ = horizontal.numItems;
   const double scale = horizontal.scaleX();
-  const double margin = 2 * horizontal.itemWidth() * scale;
-  const double left = -margin, right = scrollArea.width() + margin;
+  const double step = horizontal.itemWidth() * scale;
+  if (step <= 0) return;
+  // What one item covers of the strip: the card, without the spacing between cards.
+  const double span = (horizontal.itemWidth() - horizontal.paddingX * CardListCollection::kCardShare) * scale;
+  // The scroll area drags the row after this runs in a frame, so the band reaches one place
+  // beyond each edge: a card coming in is made and shown before any of it is in the area.
+  const double left = -step, right = scrollArea.width() + step;
+  const double origin = horizontal.x() + horizontal.placeX(0) * scale;
+  // Place i covers origin + i * step up to span further; those that meet the band are made.
+  const int first = static_cast<int>(std::floor((left - span - origin) / step)) + 1;
+  const int last = static_cast<int>(std::ceil((right - origin) / step)) - 1;
+  if (horizontal.build(first, last) > 0) keepMadeItems();
   for (const auto& item : horizontal.children()) {
     const double x = horizontal.x() + item->x() * scale;
-    item->setVisible(x > left && x < right);
+    item->setVisible(x < right && x + span > left);
+  }
+}
+
+void CardStrip::keepMadeItems() {
+  if (!madeOnDemand_ || !kind_.keepsItems) return;
+  items.resize(static_cast<std::size_t>(horizontal.numItems));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i]) items[i] = horizontal.itemPtrAt(static_cast<int>(i));
   }
 }
 
@@ -100,6 +119,7 @@ void CardStrip::onRemoved(Event& e) {
 CardList::CardList() : CardStrip({1280, 290, true, true}) {}
 
 void CardList::initItems(const StripItems& given, double width, bool reset) {
+  madeOnDemand_ = false;
   if (reset) {
     items.clear();
     scrollArea.reset();
@@ -113,7 +133,20 @@ void CardList::initItems(const StripItems& given, double width, bool reset) {
   numCardsAdded += static_cast<std::uint32_t>(given.size());
 }
 
+void CardList::initPlaces(const StripMakers& makers, double width, bool reset) {
+  if (reset) scrollArea.reset();
+  items.clear();
+  madeOnDemand_ = true;
+  horizontal.reset();
+  for (const auto& make : makers) horizontal.addPlace(make, &scrollArea);
+  decideScrolling(width);
+  scrollArea.updateList();
+  updateIDs();
+  numCardsAdded += static_cast<std::uint32_t>(makers.size());
+}
+
 void CardList::addItems(const StripItems& given, double width) {
+  madeOnDemand_ = false;
   items.clear();
   layOut(given);
   items = given;

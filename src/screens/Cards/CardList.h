@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "engine/clips/MovieClip.h"
+#include "screens/Cards/CardListCollection.h"
 
 namespace rf {
 
-class CardListCollection;
 class IOSScrollArea;
 class Player;
 class UnitCard;
 
 using StripItems = std::vector<std::shared_ptr<DisplayObject>>;
+using StripMakers = std::vector<CardListCollection::ItemMaker>;
 
 class CardStrip : public MovieClip {
  public:
@@ -57,19 +58,23 @@ class CardStrip : public MovieClip {
   // first takes the row back to its start.
   void appendAndScroll(const StripItems& given);
   void restartAndAppend(const StripItems& given);
-  // Items outside the area are hidden, so a row of hundreds draws and hit-tests a screenful.
+  // Items that show none of themselves in the area are hidden, so a row of hundreds draws and
+  // hit-tests a screenful; places that come within one place of the area have their items made.
   void cull();
   const Kind kind_;
+  // The last fill made its items as they came within reach; `items` follows their making.
+  bool madeOnDemand_ = false;
 
  private:
   void onRemoved(Event& e);
   void onAdded(Event& e);
   void onFrame();
+  void keepMadeItems();
 
   double columns_ = 0;
   double rows_ = 0;
   double culledAt_ = 0;
-  int culledCount_ = -1;
+  double culledCount_ = -1;
 };
 
 class CardList : public CardStrip {
@@ -79,6 +84,9 @@ class CardList : public CardStrip {
   std::uint32_t numCardsAdded = 0;
 
   void initItems(const StripItems& given, double width = -1, bool reset = true);
+  // A fill like initItems whose items are made only as they come within reach of the area, each
+  // by its maker, once; `items` holds those made so far at their places (none for the others).
+  void initPlaces(const StripMakers& makers, double width = -1, bool reset = true);
   void addItems(const StripItems& given, double width = -1);
   void updateArmory(const Player* player);
   void replaceCard(const std::string& guid, std::shared_ptr<UnitCard> unitCard);

@@ -130,6 +130,8 @@ CardScreen::CardScreen()
   boosterBox.on(buttonEvents::Checked, this, "boosters", [this](Event&) { updateBoosters(); });
   LangTool::translate("#boosters", child<TextField>("lang_boosters"));
   LangTool::translate("#chests", child<TextField>("lang_chests"));
+  // The tick box beside the boosters' heading lists all of them, the attached ones too.
+  LangTool::translate("#all", child<TextField>("lang_allBoosters"));
   // The buttons' designed labels.
   LangTool::translate("#swap", swapBtn.child<TextField>("label"));
   LangTool::translate("#exchange", exchangeBtn.child<TextField>("label"));
@@ -160,6 +162,11 @@ void CardScreen::init(Player& owner, std::string_view sorting, bool tutorial, st
   unitCardListOther.items.clear();
   unitCardsGraphics.clear();
   player = &owner;
+  // Every viking shown here starts from a fresh battle state, as drawing its view would give
+  // it, also those whose views are made later or never.
+  if (player->cards) {
+    for (const auto& unit : player->cards->unitCards) unit->initBattle(player);
+  }
   if (!sorting.empty()) {
     unitSort = std::string(sorting);
     sortingUnits.setSorting(sorting);
@@ -179,20 +186,33 @@ void CardScreen::setDimming() {
 }
 
 std::shared_ptr<CardGraphics> CardScreen::viewOf(const std::shared_ptr<UnitCard>& unit) {
-  for (const auto& view : unitCardsGraphics) {
-    if (view->card && view->card->GUID == unit->GUID) return view;
-  }
-  auto view = std::dynamic_pointer_cast<CardGraphics>(ClipLibrary::current()->make("CardGraphics"));
+  auto& view = unitCardsGraphics[unit->GUID];
+  if (view) return view;
+  view = std::dynamic_pointer_cast<CardGraphics>(ClipLibrary::current()->make("CardGraphics"));
   view->init(unit, player);
-  unitCardsGraphics.push_back(view);
+  // The mark the listing gave the viking before its view was made.
+  view->setSelected(unit->isSelected, false);
+  return view;
+}
+
+std::shared_ptr<CardGraphics> CardScreen::placedView(const std::shared_ptr<UnitCard>& unit, bool inDeck) {
+  auto view = viewOf(unit);
+  if (inDeck) {
+    view->clearTint();
+  } else {
+    view->setTint(0x000000, kSpareTint);
+  }
+  view->initSwap(swapActive && (inDeck || !deckFull()), inDeck ? "DOWN" : "UP");
+  if (isBoosting && selectedBooster) view->boostedCard.beginBoost(*selectedBooster);
+  for (const auto& booster : boosterCards) {
+    if (booster->card && booster->card->boostedCardID == unit->GUID) view->setBoosted(true, booster->card);
+  }
   return view;
 }
 
 CardGraphics* CardScreen::listedViewOf(std::string_view guid) const {
-  for (const auto& view : unitCards) {
-    if (view->card && view->card->GUID == guid) return view.get();
-  }
-  return nullptr;
+  const auto found = unitCardsGraphics.find(std::string(guid));
+  return found == unitCardsGraphics.end() ? nullptr : found->second.get();
 }
 
 void CardScreen::initUnitCards(bool, bool tempDeck) {
@@ -200,35 +220,37 @@ void CardScreen::initUnitCards(bool, bool tempDeck) {
   auto units = player->cards->unitCards;
   sortUnits(units, unitSort);
   if (tutorialType == "CURE") sortUnits(units, "CURE");
-  unitCards.clear();
-  StripItems deck, spares;
+  StripMakers deck, spares;
   for (const auto& unit : units) {
-    auto view = viewOf(unit);
     const bool marked = tempDeck ? unit->isSelected : player->isCardInDeck(unit->GUID);
-    view->setSelected(marked, false);
-    unitCards.push_back(view);
-    if (unit->hidden && !hiddenBox.isChecked) continue;
-    if (marked) {
-      view->clearTint();
-      deck.push_back(view);
+    if (auto* view = listedViewOf(unit->GUID)) {
+      view->setSelected(marked, false);
+      if (marked) {
+        view->clearTint();
+      } else {
+        view->setTint(0x000000, kSpareTint);
+      }
     } else {
-      view->setTint(0x000000, kSpareTint);
-      spares.push_back(view);
+      unit->isSelected = marked;
     }
+    if (unit->hidden && !hiddenBox.isChecked) continue;
+    (marked ? deck : spares).push_back([this, unit, marked] { return placedView(unit, marked); });
   }
+  unitCards = std::move(units);
   if (swapActive) {
-    unitCardListOther.initItems(spares, -1, false);
-    unitCardList.initItems(deck, -1, false);
+    unitCardListOther.initPlaces(spares, -1, false);
+    unitCardList.initPlaces(deck, -1, false);
   } else {
-    unitCardList.initItems(deck, -1, false);
-    unitCardListOther.initItems(spares, -1, false);
+    unitCardList.initPlaces(deck, -1, false);
+    unitCardListOther.initPlaces(spares, -1, false);
   }
 }
 
 std::vector<std::string> CardScreen::getSelectedUnits() const {
   std::vector<std::string> out;
-  for (const auto& view : unitCards) {
-    if (view->isSelected && view->card) out.push_back(view->card->GUID);
+  for (const auto& unit : unitCards) {
+    const CardGraphics* view = listedViewOf(unit->GUID);
+    if (view ? view->isSelected : unit->isSelected) out.push_back(unit->GUID);
   }
   return out;
 }
@@ -254,7 +276,7 @@ bool CardScreen::deckFull() const {
 
 void CardScreen::setArrows() {
   const bool full = deckFull();
-  for (const auto& view : unitCards) view->initSwap(false);
+  forEachView([](CardGraphics& view) { view.initSwap(false); });
   if (!swapActive) return;
   for (const auto& child : unitCardList.horizontal.children()) {
     if (auto* view = dynamic_cast<CardGraphics*>(child.get())) view->initSwap(true, "DOWN");
@@ -369,7 +391,7 @@ void CardScreen::onBoosterTapped(Event& e) {
   view->selectedBox2.setVisible(true);
   view->animateSelected();
   isBoosting = true;
-  for (const auto& unit : unitCards) unit->boostedCard.beginBoost(*selectedBooster);
+  forEachView([this](CardGraphics& view) { view.boostedCard.beginBoost(*selectedBooster); });
 }
 
 void CardScreen::boostUnit(CardGraphics& view) {
@@ -402,7 +424,7 @@ void CardScreen::boostUnit(CardGraphics& view) {
 
 void CardScreen::endBoost(bool refresh) {
   isBoosting = false;
-  for (const auto& unit : unitCards) unit->boostedCard.endBoost();
+  forEachView([](CardGraphics& view) { view.boostedCard.endBoost(); });
   updateBoosterCards();
   if (refresh) updateBoosters();
 }
@@ -413,12 +435,15 @@ void CardScreen::updateBoosterCards() {
     booster->setSelected(false);
   }
   for (const auto& booster : boosterCards) {
-    if (!booster->card) continue;
-    if (CardGraphics* holder = listedViewOf(booster->card->boostedCardID)) {
-      holder->setBoosted(true, booster->card);
-      booster->setSelected(true);
-    }
+    if (!booster->card || !isListed(booster->card->boostedCardID)) continue;
+    // A holder whose view is not made yet shows the booster when it is.
+    if (CardGraphics* holder = listedViewOf(booster->card->boostedCardID)) holder->setBoosted(true, booster->card);
+    booster->setSelected(true);
   }
+}
+
+bool CardScreen::isListed(std::string_view guid) const {
+  return std::any_of(unitCards.begin(), unitCards.end(), [&](const auto& unit) { return unit->GUID == guid; });
 }
 
 void CardScreen::updateBoosters() {
@@ -454,12 +479,7 @@ void CardScreen::updateChests() {
 }
 
 void CardScreen::refreshCardGraphics(const UnitCard& unit) {
-  for (const auto& view : unitCardsGraphics) {
-    if (view->unitCard && view->unitCard->GUID == unit.GUID) {
-      view->init(view->unitCard, player);
-      return;
-    }
-  }
+  if (CardGraphics* view = listedViewOf(unit.GUID); view && view->unitCard) view->init(view->unitCard, player);
 }
 
 }  // namespace rf

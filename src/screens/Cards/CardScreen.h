@@ -4,9 +4,15 @@
 // player sorts the vikings, opens one or a chest, moves vikings between deck and spares (swap
 // mode) and attaches boosters (boost mode). The deck is stored only when it is complete: 30
 // vikings, or all of them when there are fewer.
+//
+// A viking's view is made only when its place on a strip comes within reach of the visible
+// area, and kept for as long as the screen lists the same player (`viewOf`): a collection of
+// hundreds opens with a screenful of views. Marks, tints, arrows and boost looks are given to a
+// view when it is made, from the state the screen is in.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/clips/MovieClip.h"
@@ -63,8 +69,10 @@ class CardScreen : public MovieClip {
   DisplayObject& closeBtn;
 
   Player* player = nullptr;
-  std::vector<std::shared_ptr<CardGraphics>> unitCards;
-  std::vector<std::shared_ptr<CardGraphics>> unitCardsGraphics;
+  // Every viking of the player in the current sort order, hidden ones included.
+  std::vector<std::shared_ptr<UnitCard>> unitCards;
+  // The views made since the last init, by the viking's GUID.
+  std::unordered_map<std::string, std::shared_ptr<CardGraphics>> unitCardsGraphics;
   std::vector<std::shared_ptr<BoosterGraphics>> boosterCards;
   std::vector<std::shared_ptr<ChestGraphics>> chestCards;
   bool isBoosting = false;
@@ -96,8 +104,17 @@ class CardScreen : public MovieClip {
 
  private:
   std::size_t unitCount() const;
+  // The one place views are asked for: the viking's view, made and bound on first asking.
   std::shared_ptr<CardGraphics> viewOf(const std::shared_ptr<UnitCard>& unit);
+  // The view of a viking as a strip makes it: its place's tint and the screen's arrows and
+  // boost look.
+  std::shared_ptr<CardGraphics> placedView(const std::shared_ptr<UnitCard>& unit, bool inDeck);
   CardGraphics* listedViewOf(std::string_view guid) const;
+  bool isListed(std::string_view guid) const;
+  template <class F>
+  void forEachView(F&& f) const {
+    for (const auto& [guid, view] : unitCardsGraphics) f(*view);
+  }
   void setDimming();
   void setArrows();
   bool deckFull() const;

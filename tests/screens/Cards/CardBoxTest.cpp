@@ -55,6 +55,27 @@ TEST_F(CardBoxTest, StatisticsNameTheProfessionItsBonusAndAWeakAttack) {
   EXPECT_EQ(CardBox::statsLines(*unit(), &player).find("Profession"), std::string::npos) << "no profession line";
 }
 
+TEST_F(CardBoxTest, AHealthyVikingsBoxIsShorterByTheCureRow) {
+  auto viking = unit(1, "UNIT1", "BERSERKER");
+  auto bottom = [&](std::string_view name) { return box->child(name).getBounds(box.get()).bottom(); };
+  box->init(viking, &player);
+  const double panel = bottom("panel");
+  for (auto name : {"nameBtn", "nameBtnText", "currencyItem", "cardGfx", "armoryBox", "statsTextExtra"}) {
+    EXPECT_LT(bottom(name), panel) << name << " lies on the panel";
+  }
+  EXPECT_LT(bottom("shadow"), panel + 20) << "the shadow follows the panel";
+
+  viking->deadCount = GAMERULES::UNIT_DEAD_COUNT;
+  viking->deadTime = TimeManager::getTotalHours();
+  box->refresh();
+  EXPECT_GT(bottom("panel"), box->cureBtn.getBounds(box.get()).bottom()) << "weak: the cure row is on the panel";
+  EXPECT_GT(bottom("panel") - panel, 100) << "healthy, the box is shorter by the cure row";
+  EXPECT_LT(bottom("currencyItem"), bottom("panel"));
+  viking->deadTime = -1;
+  box->refresh();
+  EXPECT_DOUBLE_EQ(bottom("panel"), panel) << "the same healthy box again";
+}
+
 TEST_F(CardBoxTest, EquipmentRowsShowTheirPriceAndBuyOnlyWhatTheGoldPays) {
   EXPECT_EQ(ArmoryBox::priceText(12000), "12k");
   EXPECT_EQ(ArmoryBox::priceText(9999), "9999");

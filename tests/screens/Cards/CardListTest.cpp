@@ -90,6 +90,50 @@ TEST_F(CardListTest, ARemovalSlidesTheFollowingItemsAndRenumbers) {
   EXPECT_EQ(strip->horizontal.numItems, 4);
 }
 
+TEST_F(CardListTest, ARowOfPlacesMakesItsItemsAsTheyComeIntoReach) {
+  auto strip = make<CardList>("CardList");
+  engine.stage().addChild(strip);
+  strip->init(9, 0, 0, 0);
+  int made = 0;
+  StripMakers makers;
+  for (int i = 0; i < 40; ++i) {
+    makers.push_back([&] {
+      ++made;
+      return cards(1)[0];
+    });
+  }
+  strip->initPlaces(makers);
+  // Seven cards fill the area; the band reaches one place beyond its right edge.
+  EXPECT_EQ(made, 9);
+  EXPECT_EQ(strip->horizontal.numItems, 40);
+  ASSERT_EQ(strip->items.size(), 40u);
+  EXPECT_EQ(strip->items[0].get(), strip->horizontal.itemAt(0));
+  EXPECT_EQ(strip->items[20], nullptr);
+  IOSScrollArea& area = strip->scrollArea;
+  const double size = area.contentSize(0);
+  EXPECT_NEAR(size, strip->horizontal.placeX(39) + strip->horizontal.itemAt(0)->width(), 1e-6)
+      << "the row is as long as all its places";
+
+  strip->horizontal.setX(area.rest(0) - (size - area.areaSize(0)));  // swiped to the end
+  frames(1);
+  DisplayObject* last = strip->horizontal.itemAt(39);
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->visible());
+  EXPECT_EQ(last->name(), "item39");
+  EXPECT_EQ(listID(last), 39);
+  EXPECT_FALSE(strip->horizontal.itemAt(0)->visible()) << "made items that left the area are hidden";
+  EXPECT_EQ(strip->horizontal.itemAt(20), nullptr) << "places swiped past quickly are made only in reach";
+  EXPECT_DOUBLE_EQ(area.contentSize(0), size);
+  EXPECT_LT(made, 20);
+
+  strip->removeItem(20);  // a place not made yet
+  EXPECT_EQ(strip->horizontal.numItems, 39);
+  run(250);
+  EXPECT_EQ(strip->horizontal.itemAt(38), last);
+  EXPECT_EQ(listID(last), 38);
+  EXPECT_NEAR(last->x(), strip->horizontal.placeX(38), 1e-9);
+}
+
 TEST_F(CardListTest, OnlyTheLastRemovalStopsScrollingAndBringsTheRowHome) {
   auto strip = make<CardList>("CardList");
   strip->init(9, 0, 0, 0);

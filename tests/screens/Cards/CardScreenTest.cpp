@@ -10,6 +10,7 @@
 #include "screens/Cards/CardSorting.h"
 #include "screens/Cards/ChestGraphics.h"
 #include "ui/Buttons/CheckBox.h"
+#include "ui/scroll/IOSScrollArea.h"
 
 namespace rf {
 namespace {
@@ -153,6 +154,36 @@ TEST_F(CardScreenTest, ASwapStoresTheDeckOnlyWhenItIsCompleteAgain) {
   EXPECT_EQ(player.cardDeck.size(), 30u);
   EXPECT_NE(std::find(player.cardDeck.begin(), player.cardDeck.end(), guid), player.cardDeck.end());
   EXPECT_EQ(player.cardDeck, screen->getSelectedUnits()) << "stored in the screen's order";
+}
+
+TEST_F(CardScreenTest, AHundredsStrongCollectionMakesTheViewsInReachWithTheScreensState) {
+  own(300);
+  open();
+  EXPECT_LT(screen->unitCardsGraphics.size(), 40u) << "a screenful, not 300";
+  EXPECT_EQ(screen->getSelectedUnits().size(), 30u) << "the marks of views not made yet count";
+  EXPECT_EQ(screen->selectText.text(), "#battle_deck (30/30)");
+  press(screen->swapBtn);
+  CardList& spares = screen->unitCardListOther;
+  auto swipeToTheEnd = [&] {
+    IOSScrollArea& area = spares.scrollArea;
+    spares.horizontal.setX(area.rest(0) - (area.contentSize(0) - area.areaSize(0)));
+    frames(1);
+  };
+  swipeToTheEnd();
+  auto* last = dynamic_cast<CardGraphics*>(spares.horizontal.itemAt(269));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->card, player.cards->unitCards[30]) << "DATE lists the oldest spare last";
+  EXPECT_EQ(last->tintStrength(), CardScreen::kSpareTint);
+  EXPECT_FALSE(last->swappable) << "the deck is full";
+
+  select(*strip(screen->unitCardList)[0]);  // one leaves the deck
+  run(250);
+  swipeToTheEnd();
+  last = dynamic_cast<CardGraphics*>(spares.horizontal.itemAt(270));
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->swappable);
+  EXPECT_EQ(last->swapArrow.rotation(), 0) << "up, into the deck";
+  EXPECT_LT(screen->unitCardsGraphics.size(), 80u);
 }
 
 TEST_F(CardScreenTest, ClosingMidFlightLandsTheMoveFirst) {

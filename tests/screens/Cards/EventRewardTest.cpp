@@ -1,9 +1,11 @@
 // The income reveal: the count-up, the order and placing of the reward cards, their reels, and
 // the tile income icons.
+#include <algorithm>
 #include <cmath>
 
 #include "CardsFixture.h"
 #include "model/Reward.h"
+#include "model/UnitNames.h"
 #include "model/Tiles/Tile.h"
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardListCollection.h"
@@ -106,6 +108,16 @@ TEST_F(EventRewardTest, ReelsStartAfterTheCountAndAPressShowsEveryCard) {
   for (const auto& v : r->cards()) EXPECT_TRUE(v->spinning());
   EXPECT_EQ(r->cards()[1]->reel()->numChildren(), 3 + 9) << "three boosters, eight vikings and one a tier up";
   EXPECT_EQ(r->cards()[0]->reel()->numChildren(), 3 + 24 + 1) << "every tribe";
+  int named = 0;
+  for (const auto& face : r->cards()[1]->reel()->children()) {
+    auto* view = dynamic_cast<CardGraphics*>(face.get());
+    if (!view || !view->unitCard) continue;
+    const auto& names = UnitNames::pool(view->unitCard->gender == 1 ? "F" : "M", view->unitCard->unitType);
+    EXPECT_NE(std::find(names.begin(), names.end(), view->nameText.text()), names.end())
+        << "the reel's vikings carry names of their tribe, not \"" << view->nameText.text() << "\"";
+    ++named;
+  }
+  EXPECT_EQ(named, 9);
   run(1000);
   r->cardList.dispatch(press);
   for (const auto& v : r->cards()) {
