@@ -247,7 +247,7 @@ void MainTutorial::tutorialInteract(Event*) {
     }
   } else if (step == "STRATEGY_3") {
     const auto views = battle ? battle->cardBox.views() : std::vector<CardGraphics*>{};
-    if (!views.empty()) views.back()->dispatch(events::MouseDown);
+    if (!views.empty()) battle->playerCardSelected(*views.back(), false);
     checkTutorials("STRATEGY_4");
   } else if (step == "INVADE_3") {
     m_.popups.showGameInfo("INVASION_OBJECTIVES");
