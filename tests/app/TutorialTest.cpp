@@ -203,6 +203,19 @@ TEST_F(TutorialTest, ACureStepWaitsForTheStepOnScreen) {
   EXPECT_EQ(step(), "CURE1");
 }
 
+TEST_F(TutorialTest, TheCureStepsLeaveTheMenuBarAsTheyFoundIt) {
+  startAndPlay();
+  main().tutorial.skipTutorial();
+  store().erase("tutorial_SKIP");
+  ASSERT_EQ(main().menu->alpha(), 1);
+  main().tutorial.checkTutorials("CURE1");
+  ASSERT_EQ(step(), "CURE1");
+  ready();
+  pressRing();
+  EXPECT_EQ(step(), "CURE2");
+  EXPECT_EQ(main().menu->alpha(), 1) << "the cure steps come after the main line, with the bar back";
+}
+
 TEST_F(TutorialTest, TheMenuBarComesBackAfterTheDailyQuestEvenIfThatStepWasSeen) {
   startAndPlay();
   main().tutorial.hideTutorial();
