@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/display/Bitmap.h"
 #include "engine/time/Tweens.h"
@@ -28,6 +29,19 @@ constexpr double kBaseCardsY = 136.5;
 constexpr double kBaseGoldX = 174;
 constexpr double kBaseGoldStep = 10;
 constexpr double kBaseGoldY = 188;
+
+// Every board draws its tiles from the one set of pictures; each gives them its own season: the
+// summer coast as drawn, an autumn highland in ochre and an ice-and-ash land in a cold grey-blue.
+struct Season {
+  Rgb tint;
+  double strength;
+};
+constexpr Season kSeasons[] = {{0x000000, 0}, {0xc2833a, 0.24}, {0xb4c4d6, 0.38}};
+
+const Season& seasonOf(const Tile& t) {
+  const auto board = static_cast<std::size_t>(t.BOARD_ID);
+  return board >= 1 && board <= std::size(kSeasons) ? kSeasons[board - 1] : kSeasons[0];
+}
 
 bool holds(const Tile& t, double objective) {
   return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
@@ -224,7 +238,11 @@ void TileGraphics::bitmapReady() {
   }
   if (picture_) removeChild(picture_.get());
   picture_ = TileCollection::getBitmap(tile->getBitmapString(), static_cast<int>(tile->ID));
-  if (picture_) addChildAt(picture_, 0);
+  if (picture_) {
+    const Season& season = seasonOf(*tile);
+    picture_->setTint(season.tint, season.strength);
+    addChildAt(picture_, 0);
+  }
   // A tile revealed by scouting gets its tint with its picture.
   updateTint();
   restack();

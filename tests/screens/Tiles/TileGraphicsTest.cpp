@@ -107,6 +107,24 @@ TEST_F(TileView, ScoutingMeterShowsWhileScouting) {
   EXPECT_FALSE(view->scoutingMeter.visible());
 }
 
+// The boards share their pictures; each shows them in its own season.
+TEST_F(TileView, EachBoardShowsTheSharedPicturesInItsOwnSeason) {
+  cachePicture("FARM_1");
+  std::vector<std::pair<Rgb, double>> looks;
+  for (double board : {1.0, 2.0, 3.0}) {
+    view = make<TileGraphics>("TileGraphics");
+    view->init(tile("FARM", 2, 12, true, board), false, nullptr);
+    ASSERT_TRUE(view->showsPicture());
+    const auto* picture = dynamic_cast<const Bitmap*>(view->getChildAt(0));
+    ASSERT_TRUE(picture);
+    looks.emplace_back(picture->tintColor(), picture->tintStrength());
+  }
+  EXPECT_EQ(looks[0].second, 0) << "the first board as drawn";
+  EXPECT_GT(looks[1].second, 0);
+  EXPECT_GT(looks[2].second, 0);
+  EXPECT_NE(looks[1].first, looks[2].first);
+}
+
 // The free-slot sign is one painted picture for every slot: it covers the stage where the
 // designed vector sign did, and the slot's own children stay as designed.
 TEST_F(TileView, AllFreeAllySlotsShareOnePaintedSign) {
