@@ -1,7 +1,9 @@
 #include "model/LevelManager.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Log.h"
 #include "model/Kinds.h"
@@ -40,6 +42,48 @@ struct Curve {
   }
 };
 
+// A curve's levels from the first, each with its span and the XP that ends it. The walk is the
+// same arithmetic in the same order for every query, so it is made once and kept.
+struct CurveStep {
+  double span, end;
+};
+
+std::vector<CurveStep> walk(Curve curve) {
+  std::vector<CurveStep> steps;
+  double span = curve.firstSpan;
+  double end = curve.firstSpan;
+  steps.push_back({span, end});
+  for (double level = 2; level <= curve.top; ++level) {
+    span = curve.next(level, span);
+    end += span;
+    steps.push_back({span, end});
+  }
+  return steps;
+}
+
+const std::vector<CurveStep>& playerSteps() {
+  static const std::vector<CurveStep> steps =
+      walk({Curve::Kind::Player, GAMERULES::LEVEL_PLAYER_BASE, GAMERULES::LEVEL_PLAYER_MAX});
+  return steps;
+}
+
+const std::vector<CurveStep>& miningSteps() {
+  static const std::vector<CurveStep> steps =
+      walk({Curve::Kind::Mining, GAMERULES::LEVEL_MINING_BASE, GAMERULES::LEVEL_MINING_MAX});
+  return steps;
+}
+
+const std::vector<CurveStep>& unitSteps(std::int32_t tier) {
+  static const std::array<std::vector<CurveStep>, GAMERULES::NUM_TIERS> steps = [] {
+    std::array<std::vector<CurveStep>, GAMERULES::NUM_TIERS> all;
+    for (std::int32_t t = 1; t <= static_cast<std::int32_t>(GAMERULES::NUM_TIERS); ++t) {
+      all[static_cast<std::size_t>(t - 1)] = walk({Curve::Kind::Unit, unitBase(t), GAMERULES::UNIT_LEVEL_MAX});
+    }
+    return all;
+  }();
+  return steps[static_cast<std::size_t>(tier - 1)];
+}
+
 }  // namespace
 
 double LevelManager::playerSpan(double level) {
@@ -49,23 +93,18 @@ double LevelManager::playerSpan(double level) {
 }
 
 PlayerLevel LevelManager::getLevel(std::string_view target, double xp, std::int32_t unitTier) {
-  Curve curve{Curve::Kind::Player, GAMERULES::LEVEL_PLAYER_BASE, GAMERULES::LEVEL_PLAYER_MAX};
+  const std::vector<CurveStep>* steps = &playerSteps();
   if (target == kind::CURVE_MINING) {
-    curve = {Curve::Kind::Mining, GAMERULES::LEVEL_MINING_BASE, GAMERULES::LEVEL_MINING_MAX};
+    steps = &miningSteps();
   } else if (target == kind::CURVE_UNIT) {
     // Without a tier the curve has no first span: level 1 and nothing else is known.
     if (!validTier(unitTier)) return PlayerLevel(nan(), 1, nan(), "", nan());
-    curve = {Curve::Kind::Unit, unitBase(unitTier), GAMERULES::UNIT_LEVEL_MAX};
+    steps = &unitSteps(unitTier);
   }
-  double level = 1;
-  double span = curve.firstSpan;
-  double end = curve.firstSpan;
-  while (xp >= end && level < curve.top) {
-    level += 1;
-    span = curve.next(level, span);
-    end += span;
-  }
-  return PlayerLevel(xp - (end - span), level, span, "", end);
+  std::size_t at = 0;
+  while (xp >= (*steps)[at].end && at + 1 < steps->size()) ++at;
+  const CurveStep& reached = (*steps)[at];
+  return PlayerLevel(xp - (reached.end - reached.span), static_cast<double>(at + 1), reached.span, "", reached.end);
 }
 
 std::uint32_t LevelManager::getVikingMaxXP(std::int32_t unitTier) {

@@ -15,7 +15,7 @@ namespace rf {
 namespace {
 
 struct LevelName {
-  const char* name;
+  std::string_view name;
   std::uint32_t Player::*field;
 };
 

@@ -472,6 +472,8 @@ int BattleEngine::columnOf(Side s, const UnitCard* card) const {
 Outcomes BattleEngine::take() {
   Outcomes o;
   o.swap(out_);
+  // A step returns a handful of outcomes: one allocation for them, not one for each doubling.
+  out_.reserve(kOutcomesPerStep);
   return o;
 }
 

@@ -212,6 +212,7 @@ class BattleEngine {
   int columnOf(Side s, const UnitCard* card) const;
   Outcomes take();
 
+  static constexpr std::size_t kOutcomesPerStep = 16;
   BattleTimeline timeline_;
   Outcomes out_;
   BattleMode mode_ = BattleMode::Tile;

@@ -1,5 +1,7 @@
 #include "model/rules/StrengthRules.h"
 
+#include <utility>
+
 #include "model/Cards/BoosterCard.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Kinds.h"
@@ -49,7 +51,31 @@ const MasteryKind* masteryKind(std::string_view name) {
   return nullptr;
 }
 
+// The mastery levels of the tribes, found without composing their names: attacks ask for them
+// far too often for that.
+struct MasteryField {
+  std::string_view tribe, kindName;
+  std::uint32_t Player::*field;
+};
+const MasteryField MASTERY_FIELDS[] = {
+    {kind::UNIT1, kind::MASTERY_CRITICAL, &Player::masteryUNIT1_CRITICAL},
+    {kind::UNIT1, kind::MASTERY_STRATEGY, &Player::masteryUNIT1_STRATEGY},
+    {kind::UNIT1, kind::MASTERY_MORALE, &Player::masteryUNIT1_MORALE},
+    {kind::UNIT1, kind::MASTERY_PROFESSION, &Player::masteryUNIT1_PROFESSION},
+    {kind::UNIT2, kind::MASTERY_CRITICAL, &Player::masteryUNIT2_CRITICAL},
+    {kind::UNIT2, kind::MASTERY_STRATEGY, &Player::masteryUNIT2_STRATEGY},
+    {kind::UNIT2, kind::MASTERY_MORALE, &Player::masteryUNIT2_MORALE},
+    {kind::UNIT2, kind::MASTERY_PROFESSION, &Player::masteryUNIT2_PROFESSION},
+    {kind::UNIT3, kind::MASTERY_CRITICAL, &Player::masteryUNIT3_CRITICAL},
+    {kind::UNIT3, kind::MASTERY_STRATEGY, &Player::masteryUNIT3_STRATEGY},
+    {kind::UNIT3, kind::MASTERY_MORALE, &Player::masteryUNIT3_MORALE},
+    {kind::UNIT3, kind::MASTERY_PROFESSION, &Player::masteryUNIT3_PROFESSION},
+};
+
 std::uint32_t masteryLevel(const Player& player, std::string_view tribe, std::string_view kindName) {
+  for (const auto& m : MASTERY_FIELDS) {
+    if (m.tribe == tribe && m.kindName == kindName) return player.*m.field;
+  }
   std::string name(kind::MASTERY_PREFIX);
   name.append(tribe).append("_").append(kindName);
   return player.level(name);
@@ -72,7 +98,13 @@ double levelFactor(double value, double level) {
   return value;
 }
 
+// A tribe's upgrade level, found without composing its name (every attack value asks for it).
 std::uint32_t tribeUpgrade(const Player& player, const UnitCard& card) {
+  static constexpr std::pair<std::string_view, std::uint32_t Player::*> UPGRADES[] = {
+      {kind::UNIT1, &Player::upgradeUNIT1}, {kind::UNIT2, &Player::upgradeUNIT2}, {kind::UNIT3, &Player::upgradeUNIT3}};
+  for (const auto& [tribe, field] : UPGRADES) {
+    if (card.unitType == tribe) return player.*field;
+  }
   return player.level(std::string(kind::UPGRADE_PREFIX).append(card.unitType));
 }
 
@@ -92,8 +124,8 @@ double StrengthRules::getUnitLevel(const UnitCard& card) { return card.getLevel(
 
 double StrengthRules::getUnitAtk(const UnitCard& card, const Player* player) {
   double base = tierFactor(UNIT_ATK_BASE, card.tier);
-  if (player && tribeUpgrade(*player, card) > 0) {
-    base = base * GAMERULES::getUpgradeEffect(tribeUpgrade(*player, card), kind::UNIT);
+  if (const std::uint32_t upgrade = player ? tribeUpgrade(*player, card) : 0; upgrade > 0) {
+    base = base * GAMERULES::getUpgradeEffect(upgrade, kind::UNIT);
   }
   if (card.weaponLvl > 0) {
     const double w = tableAt(UNIT_UPGRADE_ATK_EFFECTS, card.weaponLvl);
@@ -127,8 +159,8 @@ double StrengthRules::getUnitHP(const UnitCard& card, const Player* player) {
   double base = UNIT_HP_BASE;
   if (card.profession != GAMERULES::MOB_PROFESSION_DEFAULT) base = base * UNIT_HP_PROFESSION_DECREASE;
   base = tierFactor(base, card.tier);
-  if (player && tribeUpgrade(*player, card) > 0) {
-    base = base * GAMERULES::getUpgradeEffect(tribeUpgrade(*player, card), kind::UNIT);
+  if (const std::uint32_t upgrade = player ? tribeUpgrade(*player, card) : 0; upgrade > 0) {
+    base = base * GAMERULES::getUpgradeEffect(upgrade, kind::UNIT);
   }
   const double hp = levelFactor(base, getUnitLevel(card));
 

@@ -32,6 +32,10 @@ namespace {
 
 constexpr std::string_view kTutorialCombat = "#tutorial_combat";
 constexpr std::string_view kTraining = "#training";
+constexpr double kStripTitleSize = 34;  // half of it on the stage
+constexpr double kStripTitleCentre = 85;  // the middle of a strategy card's face
+constexpr double kStripTitleWidth = 136;  // the face, less its frame
+constexpr double kHintMargin = 8;
 
 }  // namespace
 
@@ -154,6 +158,9 @@ void BattleScreen::setUpViews() {
     LangTool::translate(kTraining, hint);
   }
   tutorialBox.setVisible(hintShown_);
+  // A short hint stands in the middle of its box, not at its top.
+  const double room = tutorialBox.child("panel").height();
+  hint.setY(std::max(kHintMargin, (room - hint.textHeight()) / 2));
   playerPlaced.init(activeCardsPlayer, player.get(), false);
   enemyPlaced.init(activeCardsEnemy, opponent.get(), true);
   cardBox.init(cardsPlayer, player.get());
@@ -169,6 +176,14 @@ void BattleScreen::fillStrategyStrip() {
     auto view = ClipLibrary::current()->makeAs<CardGraphics>("CardGraphics");
     view->init(card, player.get(), true);
     view->initStrategyTitle();
+    // The strip is drawn at half size: its names get a larger face and the card's full width, so
+    // that they still read at a glance.
+    auto& title = view->strategyTitle;
+    TextFormat format = title.format();
+    format.size = kStripTitleSize;
+    title.setFormat(format);
+    title.setX(kStripTitleCentre - kStripTitleWidth / 2);
+    title.setWidth(kStripTitleWidth);
     views.push_back(std::move(view));
   }
   strategyCardList.initItems(views);

@@ -59,6 +59,9 @@ constexpr std::string_view kBannerVictory = "victory";
 constexpr std::string_view kBannerDefeat = "defeat";
 constexpr Rgb kBannerText = 0xECDCB4;        // parchment on moss, blood and iron
 constexpr Rgb kBannerTextOnGold = 0x1D1410;  // ink on gold
+constexpr Rgb kBannerRim = 0x1D1410;
+constexpr Rgb kBannerRimOnGold = 0xF8E3A0;
+constexpr double kBannerRimWidth = 3;
 
 // What a label says: its number, or nothing for the labels that show a word or a picture.
 std::string labelText(const Outcome& o) {
@@ -178,7 +181,10 @@ void BattleScreen::turnBegins(Side side) {
 void BattleScreen::showBanner(std::string_view frame, std::string_view textKey, bool stays) {
   if (endShown_) return;
   turnText_.setText(LangTool::translateQuick(textKey));
-  turnText_.setTextColor(frame == kBannerVictory ? kBannerTextOnGold : kBannerText);
+  const bool onGold = frame == kBannerVictory;
+  turnText_.setTextColor(onGold ? kBannerTextOnGold : kBannerText);
+  // Ink on gold takes a light rim: an ink rim would blur its letters into one dark band.
+  turnText_.setOutline(onGold ? kBannerRimOnGold : kBannerRim, kBannerRimWidth);
   turnBanner_.gotoAndStop(frame);
   auto& tweens = *Tweens::current();
   tweens.killTweensOf(turnBanner_);

@@ -43,6 +43,7 @@ void StrategySelection::init(const Player& player) {
     view->setName("card" + std::to_string(i));
     view->setPosition(static_cast<double>(i) * kSlotStep, 0);
     view->init(card, &player);
+    view->initStrategyTitle();  // the slot names its card: an icon alone leaves the player guessing
     view->textBtn.setVisible(true);
     LangTool::translate("#change", view->textBtn.child<TextField>("textValue"));
     view->initSelectable();
@@ -55,6 +56,7 @@ void StrategySelection::init(const Player& player) {
 void StrategySelection::updateSelectedCard(std::shared_ptr<StrategyCard> card) {
   if (!selectedCard || !card) return;
   selectedCard->init(card, player_);
+  selectedCard->initStrategyTitle();
   listCards();
 }
 
