@@ -54,7 +54,7 @@ void MainRaid::listenTo(DisplayObject& screen) {
 std::string MainRaid::raidTargetName() const {
   const auto& user = m_.user.userScreen;
   std::string name = user && user->user ? user->userName : m_.online.targetUser.playerName;
-  return FontManager::toFirstCaps(name);
+  return FontManager::toCaps(name);
 }
 
 void MainRaid::raidMessage_levelMin(Event*) {

@@ -79,6 +79,8 @@ void MainTile::wire() {
   p.objectives.helpObjectivesBtn.on(events::MouseDown, this, "helpObjectives",
                                     [this](Event& e) { showHelpObjectives(&e); });
   p.incomeItems.on(events::MouseDown, this, "helpIncome", [this](Event& e) { showHelpIncome(&e); });
+  // The slot takes a press on any of its pictures as its own.
+  p.tileGraphics.allyItem.setMouseChildren(false);
   p.tileGraphics.allyItem.on(events::MouseDown, this, "allies", [this](Event& e) { m_.social.showAllies(&e); });
 }
 

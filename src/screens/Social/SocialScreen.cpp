@@ -16,6 +16,11 @@ namespace rf {
 namespace {
 
 constexpr double kDimmed = 0.5;
+// A tab's label: ink on the parchment of the open tab, parchment outlined in ink on the wood of
+// the others.
+constexpr Rgb kInk = 0x1D1410;
+constexpr Rgb kParchment = 0xECDCB4;
+constexpr double kLabelOutline = 2;
 
 struct PageText {
   std::string_view page;
@@ -49,11 +54,17 @@ void RButton::setActive() {
   pageIcon().child("icon").setVisible(true);
   pageIcon().child("newContent").setVisible(false);
   child("tab").setVisible(true);
+  auto& label = pageIcon().child<TextField>("label");
+  label.setTextColor(kInk);
+  label.setOutline(kInk, 0);
 }
 
 void RButton::setInactive() {
   pageIcon().child("icon").setVisible(true);
   child("tab").setVisible(false);
+  auto& label = pageIcon().child<TextField>("label");
+  label.setTextColor(kParchment);
+  label.setOutline(kInk, kLabelOutline);
 }
 
 void RButton::enable() { pageIcon().setAlpha(1); }

@@ -25,6 +25,8 @@
 namespace rf {
 namespace {
 constexpr const char* kGlowFrames[] = {"", "yellow", "red"};
+constexpr Rgb kOutline = 0x1D1410;
+constexpr double kOutlineWidth = 2;
 }
 
 ConfirmBox::ConfirmBox() {
@@ -64,7 +66,9 @@ UserScreen::UserScreen() {
   child<ButtonRAID>("raidBtn").init("", 0);
   popup::label(*this, "lang_raid", "#raid");
   popup::label(*this, "lang_empire", "#empire");
+  // The buttons take the press as one: their pictures and texts do not.
   child<MovieClip>("friendBtn").setMouseChildren(false);
+  child<MovieClip>("empireBtn").setMouseChildren(false);
   child<MovieClip>("levelItem").setMouseChildren(false);
   child("levelItem").setMouseEnabled(false);
   child("friendBtn").on(events::MouseDown, this, "ally", [this](Event&) { updateFriend(); });
@@ -113,6 +117,8 @@ void UserScreen::setAllyButton(std::string_view frame, std::string_view key, std
   auto& text = ally.child<TextField>("btnText");
   LangTool::translate(key, text);
   if (color != 0) text.setTextColor(color);
+  // The light colours (the alliance's gold, the limit's red) are outlined to read on the button.
+  text.setOutline(kOutline, text.textColor() == kPendingColor ? 0 : kOutlineWidth);
   ally.child("tint").setVisible(!touch);
   ally.setMouseEnabled(touch);
 }

@@ -74,6 +74,16 @@ TEST_F(AllyChooserTest, WithoutAlliesTheSlotAnswersWithADialog) {
   EXPECT_FALSE(shown("cardListPopup"));
 }
 
+TEST_F(AllyChooserTest, ATapOnTheSlotsSignOpensTheChooser) {
+  ally("Arn");
+  main().tiles.showInvadeScreen(view(3).tile);
+  run(0.5);
+  auto& slot = panel().tileGraphics.allyItem;
+  const Rect box = slot.getBounds(&engine->stage());
+  tap({box.x + box.width / 2, box.y + box.height / 2});
+  EXPECT_TRUE(shown("cardListPopup"));
+}
+
 TEST_F(AllyChooserTest, FreeAlliesComeFirstEachGroupByNameDownwardsThenByExperience) {
   auto bera = ally("Bera", 10), arn = ally("Arn", 50), cnut = ally("Cnut", 5), bera2 = ally("Bera", 40);
   auto stationedAlly = ally("Dag", 0);

@@ -276,7 +276,11 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   ASSERT_TRUE(pick(rowNamed<UserItem>(main().social.socialScreen->rows("PROFILES"), "Bera")));
   auto user = main().user.userScreen;
   ASSERT_TRUE(user->profile.isPublic && user->profile.hasTiles);
-  user->child("empireBtn").dispatch(events::MouseDown);
+  {  // a tap on the button, through the hit testing
+    const Rect box = user->child("empireBtn").getBounds(&engine->stage());
+    engine->input().press(box.x + box.width / 2, box.y + box.height / 2);
+    engine->input().release(box.x + box.width / 2, box.y + box.height / 2);
+  }
   settle();
   run(1);
   ASSERT_TRUE(shown("empireScreen"));
