@@ -101,6 +101,7 @@ TEST_F(MiningTest, ScoreTargetsPayFourCrystalsEachOnlyTheFirstTime) {
     std::uint32_t targets;
   } cases[] = {{0, 0, 0}, {100, 8, 2}, {100, 0, 2}, {125, 4, 3}};
   std::uint32_t count = 0;
+  double withAchievement = 0, without = 0;
   for (const auto& c : cases) {
     if (!game.practiceBox.isChecked) challenge(game);
     game.startGame();
@@ -112,10 +113,23 @@ TEST_F(MiningTest, ScoreTargetsPayFourCrystalsEachOnlyTheFirstTime) {
     EXPECT_EQ(p.miniGameAchievements, c.targets) << c.score;
     EXPECT_TRUE(game.retryScreen.visible());
     EXPECT_FALSE(game.gameActive);
+    // The result panel ends below its retry button, which comes below the achievement if any.
+    auto& screen = game.retryScreen;
+    const Rect retry = screen.child("retryBtn").getBounds(&screen);
+    const Rect panel = screen.child("panel").getBounds(&screen);
+    const Rect won = screen.child("achievementReward").getBounds(&screen);
+    EXPECT_EQ(screen.child("achievementReward").visible(), c.crystalsWon > 0) << c.score;
+    EXPECT_LT(retry.bottom(), panel.bottom()) << c.score;
+    EXPECT_GT(retry.y, screen.child("rankText").getBounds(&screen).bottom()) << c.score;
+    if (c.crystalsWon > 0) {
+      EXPECT_GE(retry.y, won.bottom()) << c.score;
+    }
+    (c.crystalsWon > 0 ? withAchievement : without) = panel.height;
     count += static_cast<std::uint32_t>(c.score);
     EXPECT_EQ(p.miniGameCount, count);
   }
   EXPECT_EQ(p.miniGameHighscore, 125u);
+  EXPECT_LT(without, withAchievement) << "no empty room is left where no achievement shows";
 }
 
 TEST_F(MiningTest, ClosingMidChallengeKeepsNoBestAndTabsKeepTheVisitCounters) {

@@ -35,6 +35,10 @@ constexpr std::string_view kTiles = "TILES";
 constexpr std::string_view kBackground = "BACKGROUND.jpg";
 constexpr std::string_view kButtonFrame = "BUTTON_HACK";
 constexpr double kTopMiningLevel = 20;
+// The result panel is as tall as what it shows: the rank line (kept for the game server's
+// answer), the achievement when one was reached, then the retry button.
+constexpr double kRetryPanelMargin = 22;
+constexpr double kAchievementHeight = 110;
 
 std::string whole(double v) { return NumberManager::applyDecimals(v); }
 
@@ -257,11 +261,23 @@ void MiniGame2::gameOver() {
     achievement.child<TextField>("textValue").setText(whole(crystals));
     p.crystals += crystals;
   }
+  layoutRetry(crystals > 0);
   dispatch(miningEvents::StoreResult, false);
   p.miniGameCount += score;
   retryScreen.setVisible(true);
   gameActive = false;
   setControlsTappable(true);
+}
+
+void MiniGame2::layoutRetry(bool achievement) {
+  auto& reward = retryScreen.child("achievementReward");
+  auto& retry = retryScreen.child("retryBtn");
+  auto& panel = retryScreen.child("panel");
+  if (!retryLayout_) retryLayout_ = RetryLayout{reward.y(), retry.y()};
+  const double retryY = achievement ? retryLayout_->retryY : retryLayout_->retryY - kAchievementHeight;
+  reward.setY(retryLayout_->rewardY);
+  retry.setY(retryY);
+  panel.setHeight(retryY + retry.height() + kRetryPanelMargin - panel.y());
 }
 
 void MiniGame2::tabUpdated() {

@@ -5,6 +5,7 @@
 // "VIKING_XP" tab always practises and pays experience to a chosen viking.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/clips/MovieClip.h"
@@ -96,7 +97,13 @@ class MiniGame2 : public MovieClip {
   void setControlsTappable(bool on);
   void pulse(DisplayObject& target, double scale);
   void showScore();
+  void layoutRetry(bool achievement);
 
+  struct RetryLayout {
+    double rewardY;
+    double retryY;
+  };
+  std::optional<RetryLayout> retryLayout_;  // the designed places, read once
   std::shared_ptr<Player> player_;
 };
 
