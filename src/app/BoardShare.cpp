@@ -43,6 +43,7 @@ void BoardShare::initBoard(double boardID, bool init) {
   }
   currentBoard = ClipLibrary::current()->makeAs<Collection>("Collection");
   currentBoard->setName("board");
+  currentBoard->setCulling(true);
   if (!m_.isUser) {
     if (m_.menu) m_.menu->setVisible(true);
     if (auto* close = m_.getChildByName("closeBtn")) close->setVisible(false);

@@ -247,7 +247,7 @@ void MainTutorial::tutorialInteract(Event*) {
     }
   } else if (step == "STRATEGY_3") {
     const auto views = battle ? battle->cardBox.views() : std::vector<CardGraphics*>{};
-    if (!views.empty()) views.back()->dispatch(events::MouseDown);
+    if (!views.empty()) battle->playerCardSelected(*views.back(), false);
     checkTutorials("STRATEGY_4");
   } else if (step == "INVADE_3") {
     m_.popups.showGameInfo("INVASION_OBJECTIVES");
@@ -292,8 +292,11 @@ void MainTutorial::food() {
 
 void MainTutorial::hideTutorial(Event*) {
   if (!tutorialScreen) return;
-  if (m_.menu && stepOnMenu(tutorialScreen->step) && m_.tutorialStep != "DAILY" &&
-      !m_.save.has(kSkip)) {
+  // A step about a menu item showed the see-through bar of the main line; the cure steps
+  // come later, when the bar is whole, and leave it so.
+  const std::string_view shown = tutorialScreen->step;
+  if (m_.menu && stepOnMenu(shown) && shown.find(kCure) == std::string_view::npos &&
+      m_.tutorialStep != "DAILY" && !m_.save.has(kSkip)) {
     m_.menu->setAlpha(0);
   }
   if (tutorialScreen->parent() == &m_) m_.removeChild(tutorialScreen.get());

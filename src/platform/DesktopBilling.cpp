@@ -76,7 +76,8 @@ void DesktopBilling::loadProducts(const std::vector<std::string>& ids) {
 
 void DesktopBilling::purchase(const std::string& id) {
   const auto products = catalogue();
-  const auto found = std::find_if(products.begin(), products.end(), [&](const auto& p) { return p.id == id; });
+  const auto found =
+      std::find_if(products.begin(), products.end(), [&](const auto& p) { return p.id == id; });
   if (found == products.end() || !asking_.empty()) {
     BillingResult failed;
     failed.outcome = BillingOutcome::Failed;

@@ -4,6 +4,10 @@
 #include "BoardTestKit.h"
 
 #include "model/Player.h"
+#include "screens/Battle/BattleScreen.h"
+#include "screens/Battle/CardListBattle.h"
+#include "screens/Battle/CardsPlaced.h"
+#include "screens/Cards/CardGraphics.h"
 #include "screens/Tiles/InvadeScreen.h"
 #include "ui/Buttons/CostButton.h"
 #include "screens/Tutorials/TutorialScreen.h"
@@ -94,6 +98,35 @@ TEST_F(TutorialTest, TheFirstStepsLeadToTheInvasion) {
   EXPECT_EQ(step(), "PREPARE");
 }
 
+TEST_F(TutorialTest, TheSwapStepsSendTheReservesLastVikingIntoTheFirstColumn) {
+  startAndPlay();
+  for (const char* next : {"INVADE", "PREPARE", "BATTLE"}) {
+    ready();
+    pressRing();
+    run(0.6);
+    ASSERT_EQ(step(), next);
+  }
+  ready();
+  pressRing();
+  for (int i = 0; i < 100 && step() != "STRATEGY_1"; ++i) run(0.1);
+  ASSERT_EQ(step(), "STRATEGY_1") << "the first throw ends in the strategy steps";
+  auto* battle = dynamic_cast<BattleScreen*>(main().getChildByName("battleScreen"));
+  ASSERT_TRUE(battle);
+  for (const char* next : {"STRATEGY_2", "STRATEGY_3"}) {
+    ready();
+    pressRing();
+    ASSERT_EQ(step(), next);
+  }
+  const auto reserve = battle->cardBox.views();
+  ASSERT_FALSE(reserve.empty());
+  const auto fresh = reserve.back()->card;
+  ready();
+  pressRing();
+  EXPECT_EQ(step(), "STRATEGY_4");
+  run(1);
+  EXPECT_EQ(battle->playerPlaced.card(0).card, fresh) << "the viking faced by a stronger tribe went out";
+}
+
 TEST_F(TutorialTest, NoStepStartsAfterASkipAndNoneCounts) {
   start();
   store().set("tutorial_SKIP", "OK");
@@ -168,6 +201,19 @@ TEST_F(TutorialTest, ACureStepWaitsForTheStepOnScreen) {
   main().tutorial.hideTutorial();
   run(0.1);
   EXPECT_EQ(step(), "CURE1");
+}
+
+TEST_F(TutorialTest, TheCureStepsLeaveTheMenuBarAsTheyFoundIt) {
+  startAndPlay();
+  main().tutorial.skipTutorial();
+  store().erase("tutorial_SKIP");
+  ASSERT_EQ(main().menu->alpha(), 1);
+  main().tutorial.checkTutorials("CURE1");
+  ASSERT_EQ(step(), "CURE1");
+  ready();
+  pressRing();
+  EXPECT_EQ(step(), "CURE2");
+  EXPECT_EQ(main().menu->alpha(), 1) << "the cure steps come after the main line, with the bar back";
 }
 
 TEST_F(TutorialTest, TheMenuBarComesBackAfterTheDailyQuestEvenIfThatStepWasSeen) {

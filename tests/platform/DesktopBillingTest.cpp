@@ -71,7 +71,8 @@ TEST_F(DesktopBillingTest, AnUnconsumedPurchaseOutlivesARestartAndIsConsumedOnce
   billing->consume("brakmoor_cards3");
   billing->loadProducts({});
   billing->poll();
-  EXPECT_EQ(outcomes(), (std::vector<BillingOutcome>{BillingOutcome::Consumed, BillingOutcome::ProductsLoaded}));
+  EXPECT_EQ(outcomes(),
+            (std::vector<BillingOutcome>{BillingOutcome::Consumed, BillingOutcome::ProductsLoaded}));
   EXPECT_TRUE(billing->owned().empty());
   billing->consume("brakmoor_cards3");
   billing->poll();

@@ -207,10 +207,11 @@ TEST_F(Drive, SavedStateIsReadAndArrangedAndOutlivesARestart) {
 }
 
 TEST_F(Drive, ARecordDeepInsideASavedValueIsReadAndChangedInPlace) {
-  EXPECT_EQ(run("set hall {\"banners\":[{\"@alias\":\"DriveCrest\",\"motto\":\"Ever onward\",\"strength\":3}]}\n"
-                "set hall.banners.0.strength 5\nget hall.banners.0.strength\nget hall.banners.0.motto\n"
-                "get hall.banners.1.motto\n"),
-            "5\n\"Ever onward\"\nnull\n");
+  EXPECT_EQ(
+      run("set hall {\"banners\":[{\"@alias\":\"DriveCrest\",\"motto\":\"Ever onward\",\"strength\":3}]}\n"
+          "set hall.banners.0.strength 5\nget hall.banners.0.strength\nget hall.banners.0.motto\n"
+          "get hall.banners.1.motto\n"),
+      "5\n\"Ever onward\"\nnull\n");
   int status = 0;
   EXPECT_EQ(run("set hall.banners.7.strength 1\n", &status),
             "!line 1: set hall.banners.7.strength 1: hall.banners.7 is no record\n");

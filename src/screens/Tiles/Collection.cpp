@@ -1,9 +1,12 @@
 #include "screens/Tiles/Collection.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/Stage.h"
 #include "screens/Tiles/BoardMarker.h"
 #include "screens/Tiles/BoardSea.h"
 #include "screens/Tiles/TileGraphics.h"
@@ -14,6 +17,13 @@ namespace {
 
 // The shore picture is larger than the hex by its beach and foam all round.
 constexpr double kShoreMargin = 40;
+// A tile view's box in board units, and how far beyond the stage a tile is still drawn: a whole
+// tile, so that badges and icons reaching past a hex and a board that moved since the last check
+// never show a gap at the edge.
+constexpr double kTileWidth = 400;
+constexpr double kTileHeight = 346;
+constexpr double kCullMargin = 400;
+constexpr const char* kCullTag = "cull";
 
 LayoutBox boxIn(const DisplayObject& o, const DisplayObject& space) {
   const Rect r = o.getBounds(&space);
@@ -59,6 +69,54 @@ void Collection::layShores(int board) {
     auto shore = std::make_shared<Bitmap>(picture);
     shore->setPosition(view->x() - kShoreMargin, view->y() - kShoreMargin);
     shores->addChild(shore);
+  }
+}
+
+void Collection::setCulling(bool enabled) {
+  if (culling_ == enabled) return;
+  culling_ = enabled;
+  if (!enabled) {
+    listenForFrames(false);
+    showAll();
+    return;
+  }
+  on(events::AddedToStage, this, kCullTag, [this](Event&) { listenForFrames(true); });
+  on(events::RemovedFromStage, this, kCullTag, [this](Event&) { listenForFrames(false); });
+  if (onStage()) listenForFrames(true);
+}
+
+void Collection::listenForFrames(bool listen) {
+  Stage* s = stage();
+  if (!s) return;
+  s->off(events::EnterFrame, this, kCullTag);
+  if (listen && culling_) s->on(events::EnterFrame, this, kCullTag, [this](Event&) { cull(); });
+}
+
+void Collection::cull() {
+  const Stage* s = stage();
+  if (!s) return;
+  // The stage in board units; the board is only moved and scaled, never turned.
+  const Point a = globalToLocal({0, 0});
+  const Point b = globalToLocal({s->stageWidth(), s->stageHeight()});
+  const Rect seen = Rect::fromEdges(std::min(a.x, b.x) - kCullMargin, std::min(a.y, b.y) - kCullMargin,
+                                    std::max(a.x, b.x) + kCullMargin, std::max(a.y, b.y) + kCullMargin);
+  for (TileGraphics* view : views_) {
+    if (view) view->setVisible(Rect{view->x(), view->y(), kTileWidth, kTileHeight}.intersects(seen));
+  }
+  if (auto* shores = dynamic_cast<DisplayObjectContainer*>(getChildByName("shores"))) {
+    for (const auto& shore : shores->children()) {
+      const double side = 2 * kShoreMargin;
+      shore->setVisible(Rect{shore->x(), shore->y(), kTileWidth + side, kTileHeight + side}.intersects(seen));
+    }
+  }
+}
+
+void Collection::showAll() {
+  for (TileGraphics* view : views_) {
+    if (view) view->setVisible(true);
+  }
+  if (auto* shores = dynamic_cast<DisplayObjectContainer*>(getChildByName("shores"))) {
+    for (const auto& shore : shores->children()) shore->setVisible(true);
   }
 }
 

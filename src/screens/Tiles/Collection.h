@@ -38,6 +38,11 @@ class Collection : public MovieClip {
   // The tile view whose shape lies under a stage point, searching from the topmost down.
   TileGraphics* tileAt(double stageX, double stageY) const;
 
+  // The shown board draws only the tiles and shores that lie on the stage or near it: checked
+  // each frame while it is on the stage, so that a drag over a board of 93 owned tiles stays
+  // cheap. The small boards of the overview show all of theirs.
+  void setCulling(bool enabled);
+
   // Where the last tap was released, on the stage.
   double tapX = 0;
   double tapY = 0;
@@ -45,9 +50,13 @@ class Collection : public MovieClip {
  private:
   void onPress(Event& e);
   void onRelease(Event& e);
+  void listenForFrames(bool listen);
+  void cull();
+  void showAll();
 
   std::vector<TileGraphics*> views_;
   bool pressed_ = false;
+  bool culling_ = false;
   BoardCamera::Press press_;
 };
 

@@ -79,5 +79,33 @@ TEST_F(BoardView, ATapIsAPressAndReleaseWithoutDragOrPinch) {
   EXPECT_DOUBLE_EQ(board->tapX, 660);
 }
 
+// Zoomed in, the shown board draws only what is on the stage or near it, and follows a move.
+TEST_F(BoardView, TheShownBoardDrawsOnlyTheTilesNearTheStage) {
+  board->init(1);
+  board->setScale(2);
+  const auto centreOn = [&](int id) {
+    const TileGraphics& v = *board->tileView(id);
+    board->setPosition(640 - 2 * (v.x() + 200), 360 - 2 * (v.y() + 173));
+    run(20);
+  };
+  board->setCulling(true);
+  centreOn(0);
+  const auto drawn = [&] {
+    int n = 0;
+    for (int id : board->viewIds()) n += board->tileView(id)->visible() ? 1 : 0;
+    return n;
+  };
+  EXPECT_TRUE(board->tileView(0)->visible());
+  for (int id = 1; id <= 6; ++id) EXPECT_TRUE(board->tileView(id)->visible()) << "a neighbour at the edge";
+  EXPECT_LT(drawn(), 40);
+  const int far = board->viewIds().back();
+  EXPECT_FALSE(board->tileView(far)->visible());
+  centreOn(far);
+  EXPECT_TRUE(board->tileView(far)->visible()) << "the board moved there";
+  EXPECT_FALSE(board->tileView(0)->visible());
+  board->setCulling(false);
+  EXPECT_EQ(drawn(), static_cast<int>(board->viewIds().size())) << "the overview shows every tile";
+}
+
 }  // namespace
 }  // namespace rf
