@@ -104,7 +104,8 @@ TEST_F(WidgetsTest, TheQuestBadgeSlidesUpAndAwayOrBackToRest) {
   quest->completed = true;
   badge->show();
   run(6500);
-  EXPECT_EQ(badge->y(), 590);
+  EXPECT_EQ(badge->y(), 500 + menu::DailyQuestGfx::kAway);
+  EXPECT_GE(badge->y(), 720) << "out of sight is below the stage";
   EXPECT_FALSE(badge->visible()) << "a completed one slides away and hides";
   quest->completed = false;
   badge->setVisible(true);

@@ -145,6 +145,7 @@ void RewardBox::initReward(std::string_view header, const Reward& reward, Player
   placeRow(reward.CARDS.size());
   if (reward.UNLOCKABLE) showAvatar();
   rewardItems.setVisible(true);
+  extraText.setVisible(!extraText.text().empty());  // an empty line takes no room
   fitPanel();
 }
 
@@ -170,15 +171,31 @@ void RewardBox::fitPanel() {
   auto* panel = getChildByName("panel");
   if (!panel) return;
   double bottom = 0;
+  // A group counts by its shown parts: its hidden lines take no room.
   auto lowest = [&](DisplayObject& shown) {
-    if (shown.visible()) bottom = std::max(bottom, shown.getBounds(this).bottom());
+    if (!shown.visible()) return;
+    auto* group = shown.asContainer();
+    if (!group || group->numChildren() == 0) {
+      bottom = std::max(bottom, shown.getBounds(this).bottom());
+      return;
+    }
+    for (int i = 0; i < group->numChildren(); ++i) {
+      const DisplayObject* part = group->getChildAt(i);
+      if (part && part->visible()) bottom = std::max(bottom, part->getBounds(this).bottom());
+    }
   };
   for (DisplayObject* group : {static_cast<DisplayObject*>(&rewardItems), static_cast<DisplayObject*>(&levelItems),
                                static_cast<DisplayObject*>(&fbItems), static_cast<DisplayObject*>(&exchangeItems),
-                               static_cast<DisplayObject*>(&unlockableItem), &shareBtn}) {
+                               static_cast<DisplayObject*>(&unlockableItem)}) {
     lowest(*group);
   }
   if (cardList.horizontal.numItems > 0) lowest(cardList.horizontal);
+  // The share button follows what the popup shows, rather than holding a short popup at full height.
+  if (shareBtn.visible() && bottom > 0) {
+    const Rect share = shareBtn.getBounds(this);
+    shareBtn.setY(std::min(shareBtn.y(), shareBtn.y() + bottom + kShareGap - share.y));
+  }
+  lowest(shareBtn);
   const double height = bottom + kPanelMargin - panel->y();
   if (height < panel->height()) panel->setHeight(height);
 }

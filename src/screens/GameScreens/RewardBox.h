@@ -37,6 +37,7 @@ class RewardBox : public MovieClip {
   static constexpr double kCentreX = 640;
   // Room left below the lowest shown item before the panel's lower edge.
   static constexpr double kPanelMargin = 44;
+  static constexpr double kShareGap = 36;
 
   RewardBox();
 

@@ -136,16 +136,16 @@ void DailyQuestGfx::hide(bool newQuest) {
   if (auto* tweens = Tweens::current()) tweens->killTweensOf(*this);
   const bool done = quest && quest->completed;
   if (newQuest) {
-    slideTo(rest() + kSlide, kSlideS, [this] { hide(false); });
+    slideTo(rest() + kAway, kSlideS, [this] { hide(false); });
   } else if (done) {
-    slideTo(rest() + kSlide, kLeaveS, [this] { setHidden(); });
+    slideTo(rest() + kAway, kLeaveS, [this] { setHidden(); });
   } else {
     slideTo(rest(), kSlideS);
   }
 }
 
 void DailyQuestGfx::setHidden() {
-  setY(rest() + kSlide);
+  setY(rest() + kAway);
   setVisible(false);
 }
 

@@ -81,10 +81,12 @@ class PlayerAvatar : public MovieClip {
   void showAvatar(const std::string& name);
 };
 
-// The daily quest's badge, which slides between rest, shown (90 higher) and hidden (90 lower).
+// The daily quest's badge, which slides between rest, shown (90 higher) and hidden (below the
+// stage's lower edge, so that a refresh while hidden shows nothing).
 class DailyQuestGfx : public MovieClip {
  public:
   static constexpr double kSlide = 90;
+  static constexpr double kAway = 240;
   static constexpr double kSlideS = 0.4;
   static constexpr double kLeaveS = 0.6;
   static constexpr double kShownS = 5;
