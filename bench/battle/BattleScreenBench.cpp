@@ -254,6 +254,29 @@ void photographDefeat(Rig& rig) {
   rig.engine->stage().removeChild(s.get());
 }
 
+// A raid against another player's band: the opponent's avatar shows, and a fallen card's place is
+// taken by one of the reserve, photographed as it slides in from the stack.
+void photographRaid(Rig& rig) {
+  auto player = makePlayer(2, 6);
+  auto target = makePlayer(1, 3);
+  target->playerAvatar = "Avatar_4";
+  std::vector<std::shared_ptr<UnitCard>> raidCards;
+  for (const auto& id : target->cardDeck) raidCards.push_back(target->getUnitByID(id));
+  auto screen = rig.engine->clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+  screen->setName("battleScreen");
+  screen->initBattle(player, player->cardDeck, 0, 1, 1, -1, 0, true, target, raidCards);
+  rig.engine->stage().addChild(screen);
+  auto& s = *screen;
+  rig.frames(0.3);
+  rig.shot("12-raid-start");
+  const std::size_t reserve = s.engine().reserve(Side::Enemy).size();
+  runUntil(rig, s, [&] { return s.engine().reserve(Side::Enemy).size() < reserve; });
+  rig.frames(0.5);
+  rig.shot("13-reserve-moves-in");
+  runUntil(rig, s, [&] { return s.engine().over(); });
+  rig.engine->stage().removeChild(screen.get());
+}
+
 // Every frame of a fight played on auto-roll, from the first hand-over to the fallen row.
 int measure(Rig& rig) {
   auto s = openBattle(rig, makePlayer(2, 4), 2, 2);
@@ -321,6 +344,7 @@ int main(int argc, char** argv) {
   if (!rig.shots.empty()) {
     photographVictory(rig);
     photographDefeat(rig);
+    photographRaid(rig);
   } else {
     result = measure(rig);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clips/ClipLibrary.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
 #include "engine/time/Scheduler.h"
@@ -145,6 +146,11 @@ void BattleScreen::setUpViews() {
   }
   if (engine_.mode() == BattleMode::Raid && opponent) {
     opponentAvatar.init(opponent->playerAvatar);
+    // The picture fills the frame inside its border, whatever size it was drawn at.
+    if (auto* picture = opponentAvatar.picture(); picture && picture->image()) {
+      const double inner = opponentAvatar.child("frame").width() - 2 * AvatarIcon::kPictureInset;
+      picture->setScale(inner / picture->image()->unitWidth());
+    }
     opponentAvatar.setVisible(true);
   }
   deckIcon.updateVisibleCards(static_cast<int>(cardsPlayer.size()));

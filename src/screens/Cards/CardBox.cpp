@@ -200,6 +200,8 @@ void CardBox::writeStats() {
   const std::string text = classBonusText(*card, player);
   bonus.setText(text);
   if (static_cast<double>(bonus.length()) > kLongBonusChars) bonus.setY(kLongBonusY);
+  // The plate under the bonus fits its lines, so a one-line bonus leaves no empty half.
+  child<MovieClip>("classBonus").child<NineSlice>("plate").setHeight(bonus.textHeight() + kBonusPlateMargin);
   statsText.setText(statsLines(*card, player));
   statsTextExtra.setText(card->profession == "BERSERKER"
                              ? key("#bonus") + ": " + LangTool::translateQuick("#extra_berserker")

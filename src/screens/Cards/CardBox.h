@@ -40,6 +40,7 @@ class CardBox : public MovieClip {
  public:
   static constexpr double kLongBonusChars = 14;
   static constexpr double kLongBonusY = -2.3;
+  static constexpr double kBonusPlateMargin = 18;  // above and below the bonus's lines, together
   static constexpr double kIconPulseDelay = 1;
   // A healthy viking's box has no cure row: the rename button moves under the statistics, the
   // gold up under the card, and the panel ends below them.

@@ -95,7 +95,17 @@ void HighscoresScreen::initItems(const std::array<UserList::Rows, 4>& lists, con
     empty.setText("");
   }
   refreshEnd();
-  for (std::size_t i = 0; i < kLists.size(); ++i) list(i).initItems(lists[i]);
+  auto& miningItems = child<MovieClip>("miningItems");
+  for (std::size_t i = 0; i < kLists.size(); ++i) {
+    list(i).initItems(lists[i]);
+    // An empty column says so rather than leaving bare parchment.
+    auto& note = miningItems.child<TextField>(std::string(kEmptyNotes[i]));
+    if (lists[i].empty()) {
+      LangTool::translate("#highscores_empty", note);
+    } else {
+      note.setText("");
+    }
+  }
 }
 
 }  // namespace rf

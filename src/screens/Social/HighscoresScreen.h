@@ -34,6 +34,7 @@ class HighscoresScreen : public MovieClip {
   static constexpr std::string_view kSymbol = "HighscoresScreen";
   static constexpr std::array<std::string_view, 4> kFrames = {"all", "month", "week", "day"};
   static constexpr std::array<std::string_view, 4> kLists = {"listALL", "listMONTH", "listWEEK", "listDAY"};
+  static constexpr std::array<std::string_view, 4> kEmptyNotes = {"emptyALL", "emptyMONTH", "emptyWEEK", "emptyDAY"};
   static constexpr std::size_t kRowsPerScreen = 6;
   static constexpr double kListHeight = 597;
 
