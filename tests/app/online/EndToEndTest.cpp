@@ -32,6 +32,7 @@
 #include "screens/Social/UserItems.h"
 #include "screens/Social/UserScreen.h"
 #include "ui/lang/LangTool.h"
+#include "ui/popups/ConfirmBuy.h"
 #include "ui/popups/Dialog.h"
 
 namespace rf {
@@ -223,6 +224,9 @@ TEST_F(TwoGames, ARaidIsSufferedAndAvengedOnce) {
   ASSERT_NO_FATAL_FAILURE(openBerasProfileAsRaider());
   ASSERT_EQ(main().user.userScreen->raidEvent(), "RAID_START");
   main().user.userScreen->dispatch("RAID_START");
+  ASSERT_TRUE(main().confirmBuy);
+  const std::string question = main().confirmBuy->child<TextField>("infoText").text();
+  EXPECT_EQ(question.substr(question.size() - 5), "Bera?") << "the name, without a blank before the mark";
   confirm();
   pump();
   EXPECT_TRUE(main().isRaiding);
