@@ -14,3 +14,10 @@ if(TARGET runefell-drive)
              COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/drive/run.py $<TARGET_FILE:runefell-drive> ${scenario})
   endforeach()
 endif()
+
+# A short leg of the scripted play-through: from a new game through the tutorial to six tiles.
+if(TARGET runefell-drive)
+  add_test(NAME play-through-short
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/play-through $<TARGET_FILE:runefell-drive> --tiles 6)
+  set_tests_properties(play-through-short PROPERTIES TIMEOUT 120)
+endif()

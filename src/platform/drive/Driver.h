@@ -71,6 +71,7 @@ class Driver {
   bool get(const Args&, const std::string&, std::ostream&, std::string&);
   bool set(const Args&, const std::string&, std::ostream&, std::string&);
   bool shot(const Args&, const std::string&, std::ostream&, std::string&);
+  bool echo(const Args&, const std::string&, std::ostream&, std::string&);
 
   void stop();
   void step(double ms);
