@@ -15,6 +15,13 @@ if(TARGET runefell-drive)
   endforeach()
 endif()
 
+# A short leg of the screenshot gallery: its routes still reach their screens.
+if(TARGET runefell-drive)
+  add_test(NAME gallery-short
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gallery --driver $<TARGET_FILE:runefell-drive>
+                   --only title,tile-invade,cards,empire ${CMAKE_BINARY_DIR}/gallery-short)
+endif()
+
 # A short leg of the scripted play-through: from a new game through the tutorial to six tiles.
 if(TARGET runefell-drive)
   add_test(NAME play-through-short
