@@ -54,9 +54,9 @@ void MainEmpire::showEmpire(bool isUser) {
   m_.board.showLoadingScreen();
   m_.isUser = isUser;
   // The tile pictures and the background load side by side on the loader's threads, and the
-  // screen is made meanwhile: the overview shows once both are in.
+  // screen is made meanwhile, once their loads are under way: the overview shows when all three
+  // are in. A load already cached answers at once, before the screen exists.
   opening_ = {};
-  opening_.screen = ClipLibrary::current()->makeAs<EmpireScreen>("EmpireScreen");
   const std::uint64_t serial = ++openings_;
   if (isUser) {
     std::vector<std::shared_ptr<Tile>> theirs;
@@ -70,13 +70,17 @@ void MainEmpire::showEmpire(bool isUser) {
   EmpireBitmaps::loadBitmaps([this, serial] {
     if (serial != openings_) return;
     opening_.background = true;
-    if (opening_.tiles) empireReady();
+    if (opening_.ready()) empireReady();
   });
+  auto screen = ClipLibrary::current()->makeAs<EmpireScreen>("EmpireScreen");
+  if (serial != openings_) return;
+  opening_.screen = std::move(screen);
+  if (opening_.ready()) empireReady();
 }
 
 void MainEmpire::empireTilesReady() {
   opening_.tiles = true;
-  if (opening_.background) empireReady();
+  if (opening_.ready()) empireReady();
 }
 
 void MainEmpire::empireReady() {

@@ -56,6 +56,7 @@ class MainEmpire : public Lifetime {
     std::shared_ptr<EmpireScreen> screen;
     bool tiles = false;
     bool background = false;
+    bool ready() const { return screen && tiles && background; }
   };
 
   void unlockBoard(double boardID, double difficulty, std::string_view textKey);

@@ -83,6 +83,7 @@ void MainPopups::showGameInfoBox(std::string_view header, std::string_view text,
   box->setName("gameInfo");
   box->on(popup::kCloseWindow, this, "hide", [this](Event& e) { hideGameInfo(&e); });
   box->showInfo(type);
+  if (m_.isShown("gameInfo")) box->keepFrame();
   box->show(header, text, x, y, z, translate);
   if (dimmedBelow()) box->clearBackdrop();
   m_.addChild(box);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "engine/text/TextField.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Settings.h"
 #include "model/Tiles/Tile.h"
@@ -16,6 +17,7 @@
 #include "screens/Prepare/PrepareScreen.h"
 #include "screens/Prepare/StrategySelection.h"
 #include "screens/Tiles/MobSetup.h"
+#include "ui/lang/LangTool.h"
 
 namespace rf {
 namespace {
@@ -134,6 +136,11 @@ TEST_F(BattlePrepareTest, AutoSelectStartsAtOnceExceptInARaid) {
   EXPECT_TRUE(raid.choosing());
   EXPECT_EQ(offered(raid), 3u);
   EXPECT_FALSE(raid.mobSetup.visible());
+  // No set-up to preview: the panel tells where the defenders come from.
+  const auto& note = raid.child<TextField>("noPreview");
+  EXPECT_TRUE(note.visible());
+  EXPECT_EQ(note.text(), LangTool::translateQuick("#prepare_raid_defenders"));
+  EXPECT_NE(note.text().substr(0, 1), "#");
   EXPECT_EQ(flag("raid_quit"), "YES");
 }
 

@@ -47,6 +47,7 @@ PrepareScreen::PrepareScreen()
   stop();
   LangTool::translate("#prepare_header", headerText);
   LangTool::translate("#prepare_defenders", child<TextField>("lang_defenders"));
+  LangTool::translate("#prepare_raid_defenders", child<TextField>("noPreview"));
   LangTool::translate("#advantages", child<TextField>("lang_advantages"));
   LangTool::translate("#prepare_cards", selectList.headerText);
   LangTool::translate("#prepare_spells", strategyList.headerText);

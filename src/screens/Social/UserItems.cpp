@@ -17,8 +17,8 @@
 #include "screens/Tiles/TileGraphics.h"
 #include "ui/MenuItems/AvatarIcon.h"
 #include "ui/scroll/IOSScrollArea.h"
-#include "ui/util/FontManager.h"
 #include "ui/util/NumberManager.h"
+#include "ui/util/TextCase.h"
 
 namespace rf {
 namespace {
@@ -33,7 +33,7 @@ PlayerLevel levelOf(double xp) { return LevelManager::getLevel("player", std::is
 
 void PickedRow::showName(std::string_view name, bool own) {
   auto& text = child<TextField>("profileNameText");
-  text.setText(FontManager::toCaps(name));
+  text.setText(text::upper(name));
   if (own) text.setTextColor(kOwnRowColor);
 }
 

@@ -60,20 +60,16 @@ SignPicture paintSign(const DisplayObject& sign) {
 
 // Puts one shared picture of the designed sign where the sign stood, and drops the vector sign.
 DisplayObject& shareSign(MovieClip& slot) {
-  static std::weak_ptr<Image> shared;
-  static Point origin;
+  // Painted once for the run: boards of slots are made and dropped often (a change of board, the
+  // overview), and the picture is small. Never destroyed, so that no picture outlives the list of
+  // freed textures at exit.
+  static auto* const shared = new SignPicture;
   DisplayObject& sign = slot.child("addGfx");
-  auto image = shared.lock();
-  if (!image) {
-    SignPicture painted = paintSign(sign);
-    image = painted.image;
-    origin = painted.origin;
-    shared = image;
-  }
-  auto picture = std::make_shared<Bitmap>(image, true);
+  if (!shared->image) *shared = paintSign(sign);
+  auto picture = std::make_shared<Bitmap>(shared->image, true);
   Matrix at;
-  at.tx = origin.x;
-  at.ty = origin.y;
+  at.tx = shared->origin.x;
+  at.ty = shared->origin.y;
   picture->setTransform(sign.transform() * at);
   picture->setVisible(sign.visible());
   picture->setMouseEnabled(sign.mouseEnabled());

@@ -74,7 +74,8 @@ void GameInfo::fitToText() {
   const double room = designed - kTextTop - kTextBottom;
   text.setHeight(room);
   const double used = std::min(room, text.textHeight());
-  const double height = std::clamp(kTextTop + used + kTextBottom, kMinPanelHeight, designed);
+  const double floor = keepFrame_ ? designed : kMinPanelHeight;
+  const double height = std::clamp(kTextTop + used + kTextBottom, floor, designed);
   const double lift = (designed - height) / 2;
   panel.setHeight(height);
   panel.setY(panel.y() + lift);

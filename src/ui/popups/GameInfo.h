@@ -33,6 +33,9 @@ class GameInfo : public MovieClip {
   void show(std::string_view header, std::string_view text, std::string_view x, std::string_view y,
             std::string_view z, bool translate);
   void clearBackdrop();
+  // A box opened over another help box keeps the designed frame, as the one below it does, so
+  // that the stack lies exactly one over the other. Called before `show`.
+  void keepFrame() { keepFrame_ = true; }
 
   TextField& title();
   TextField& infoText();
@@ -47,6 +50,7 @@ class GameInfo : public MovieClip {
   void fitToText();
 
   std::string page_;
+  bool keepFrame_ = false;
 };
 
 }  // namespace rf

@@ -95,6 +95,18 @@ TEST_F(ScreensFixture, TheRaidButtonAnswersByTheFirstRuleThatApplies) {
   EXPECT_EQ(screen->raidCost, 55u);  // three raids counted at most
 }
 
+TEST_F(ScreensFixture, PlayerRowsShowTheNameInUpperCase) {
+  auto& clips = *ClipLibrary::current();
+  auto profile = std::dynamic_pointer_cast<UserItem>(clips.make("UserItem"));
+  auto score = std::dynamic_pointer_cast<UserItemHighscores>(clips.make("UserItemHighscores"));
+  ASSERT_TRUE(profile && score);
+  profile->init(0, "G1", "åsa ulfsdóttir", "Avatar_1", false, nullptr);
+  score->init(0, "G2", "Þorvald", "Avatar_1", 120, 1, true, nullptr);
+  EXPECT_EQ(profile->child<TextField>("profileNameText").text(), "ÅSA ULFSDÓTTIR");
+  EXPECT_EQ(score->child<TextField>("profileNameText").text(), "ÞORVALD");
+  EXPECT_EQ(profile->playerName, "åsa ulfsdóttir");  // the name itself is kept as sent
+}
+
 TEST_F(ScreensFixture, SearchPagesContinueTheSearchAndNoPageStaysLoading) {
   main().social.showSocial();
   auto& s = *main().social.socialScreen;
