@@ -47,6 +47,8 @@ void MainSocialUser::showUser() {
   userScreen = screen;
   resetUserScreen();
   m_.addChild(screen);
+  // A help box still open, such as the social screen's first-time help, stays over the profile.
+  if (auto help = m_.childPtrByName("gameInfo")) m_.addChild(help);
   m_.stack.updateBg();
 }
 
