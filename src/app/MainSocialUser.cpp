@@ -117,7 +117,7 @@ void MainSocialUser::viewUserEmpire(Event*) {
 
 void MainSocialUser::showUserEmpire(Event*) {
   if (!m_.isUser || !m_.empire.empireScreen) return;
-  if (auto& board = m_.boardView.currentBoard; board && board->parent() == &m_) m_.removeChild(board.get());
+  m_.board.hideBoard();  // their board and the menu bar that came with it
   if (auto* close = m_.getChildByName(kCloseButton)) close->setVisible(false);
   m_.stack.open(m_.empire.empireScreen, kEmpireScreen);
 }

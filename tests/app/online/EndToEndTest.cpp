@@ -305,16 +305,24 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   EXPECT_EQ(main().getChildAt(main().numChildren() - 2), main().getChildByName("empireScreen"))
       << "the overview on top, under the input blocker";
 
-  // Leaving their empire brings the profile back over the player's own board.
+  // Leaving their empire brings the profile back; the player's own board is made again but
+  // stays off the display, menu bar included, until the profile and the lists close.
   main().empire.hideEmpireMouse();
   settle();
   run(1);
   EXPECT_FALSE(main().isUser);
   EXPECT_FALSE(shown("empireScreen"));
+  EXPECT_FALSE(shown("board"));
+  EXPECT_FALSE(shown("menu"));
   EXPECT_TRUE(main().user.isOpen());
   EXPECT_TRUE(user->visible());
   EXPECT_TRUE(main().social.socialScreen->visible());
   EXPECT_GT(main().getChildIndex(user.get()), main().getChildIndex(main().social.socialScreen.get()));
+  main().user.hideUser();
+  main().social.hideSocial();
+  EXPECT_TRUE(shown("board"));
+  ASSERT_TRUE(shown("menu"));
+  EXPECT_TRUE(main().menu->visible());
 }
 
 TEST_F(TwoGames, AnEmpireComesBackIntoAnEmptyDataFolder) {
