@@ -289,7 +289,7 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   run(1);
   ASSERT_TRUE(shown("empireScreen"));
   EXPECT_TRUE(main().isUser);
-  main().stack.close("gameInfo");
+  EXPECT_FALSE(shown("gameInfo")) << "the first overview's help is about the player's own empire";
 
   // One of their boards: the profile and the lists step aside, and the close button leads back.
   main().empire.empireScreen->boards.board(1).dispatch(EmpireObjects::kChangeBoard, true);
@@ -323,6 +323,10 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   EXPECT_TRUE(shown("board"));
   ASSERT_TRUE(shown("menu"));
   EXPECT_TRUE(main().menu->visible());
+  main().empire.showEmpire();
+  settle();
+  run(1);
+  EXPECT_TRUE(shown("gameInfo")) << "the help waits for the player's own overview";
 }
 
 TEST_F(TwoGames, AnEmpireComesBackIntoAnEmptyDataFolder) {
