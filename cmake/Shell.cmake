@@ -14,3 +14,10 @@ if(TARGET runefell-drive)
              COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/drive/run.py $<TARGET_FILE:runefell-drive> ${scenario})
   endforeach()
 endif()
+
+# A short leg of the screenshot gallery: its routes still reach their screens.
+if(TARGET runefell-drive)
+  add_test(NAME gallery-short
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gallery --driver $<TARGET_FILE:runefell-drive>
+                   --only title,tile-invade,cards,empire ${CMAKE_BINARY_DIR}/gallery-short)
+endif()

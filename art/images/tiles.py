@@ -403,12 +403,14 @@ def t_booster(n):
         t.add(240, lambda: st.anvil(t.d, 260, 240, 1.4), (260, 236, 24, 12))
         t.add(250, lambda: st.weapon_rack(t.d, 140, 250, 1.2, "sword"), (140, 245, 30, 14))
         t.add(270, lambda: st.weapon_rack(t.d, 250, 290, 1.2, "axe"), (250, 285, 30, 14))
+        t.add(200, lambda: icons.runestone(t.d, 310, 200, 56, 26), (310, 196, 16, 8))
         t.rocks(5)
     elif n == 3:  # armour: the armourer's yard
         t.add(160, lambda: st.hut(t.d, 190, 160, 1.3, roof="oak", door_glow=True), (200, 140, 70, 40))
         t.add(240, lambda: st.shield_stand(t.d, 130, 240, 1.5), (130, 234, 34, 14))
         t.add(250, lambda: st.shield_stand(t.d, 270, 250, 1.5, ("iron", "gold", "iron")), (270, 244, 34, 14))
         t.add(290, lambda: st.anvil(t.d, 200, 290, 1.2), (200, 286, 24, 12))
+        t.add(190, lambda: icons.runestone(t.d, 305, 190, 54, 26), (305, 186, 16, 8))
     elif n == 4:  # experience: the glowing tree of lore
         t.add(210, lambda: st.great_tree(t.d, 200, 210, 1.35, glow=True), (200, 200, 70, 36))
         t.add(280, lambda: icons.runestone(t.d, 130, 280, 50, 24))
@@ -419,6 +421,7 @@ def t_booster(n):
             t.add(y, lambda x=x, y=y: st.market(t.d, x, y, 1.3), (x, y - 10, 44, 22))
         t.add(210, lambda: st.cart(t.d, 300, 230, 1.2, "gold"), (300, 225, 30, 14))
         t.add(200, lambda: _gold_pile(t.d, 110, 230))
+        t.add(120, lambda: icons.runestone(t.d, 200, 120, 56, 26), (200, 116, 16, 8))
     t.pines(6)
     t.tufts(20)
     return t

@@ -7,7 +7,8 @@
 namespace rf {
 
 BuildSettings buildSettings();
-// The assets folder: beside the program's bin/ folder, else where the build put it.
+// The assets folder: beside the program's bin/ folder or under its prefix's share/, else where
+// the build put it.
 std::string assetsFolder();
 
 }  // namespace rf

@@ -477,19 +477,22 @@ bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::strin
   return flushed(*s, error);
 }
 
+int Driver::shotWidth() const { return kShotWidth * options_.shotScale; }
+int Driver::shotHeight() const { return kShotHeight * options_.shotScale; }
+
 bool Driver::shot(const Args& args, const std::string&, std::ostream&, std::string& error) {
   if (!renderer_) {
     // Headless: SDL's off-screen driver with Mesa's EGL, unless a display was asked for.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    window_ = SdlWindow::open({"Runefell", kShotWidth, kShotHeight, false}, error);
+    window_ = SdlWindow::open({"Runefell", shotWidth(), shotHeight(), false}, error);
     if (!window_) return false;
     renderer_ = GlRenderer::create(error);
     if (!renderer_) return false;
   }
   Stage& stage = engine_->stage();
-  stage.setContentScale(static_cast<double>(kShotWidth) / stage.stageWidth());
+  stage.setContentScale(static_cast<double>(shotWidth()) / stage.stageWidth());
   PixelImage image;
-  if (!renderer_->renderToImage(engine_->buildFrame(), kShotWidth, kShotHeight, image, error)) return false;
+  if (!renderer_->renderToImage(engine_->buildFrame(), shotWidth(), shotHeight(), image, error)) return false;
   if (!writePng(image, args[0], error)) return false;
   return true;
 }

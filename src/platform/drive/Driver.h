@@ -30,6 +30,7 @@ class Driver {
     std::string now = "2026-01-05T10:00";  // the simulated clock's start, UTC
     std::string serverUrl;                 // empty: the build's setting
     std::string assetsFolder;
+    int shotScale = 1;  // window pixels a stage unit for `shot`; 2 draws at 2560 x 1440
   };
 
   Driver(Options options, GameFactory factory);
@@ -72,6 +73,8 @@ class Driver {
   bool set(const Args&, const std::string&, std::ostream&, std::string&);
   bool shot(const Args&, const std::string&, std::ostream&, std::string&);
 
+  int shotWidth() const;
+  int shotHeight() const;
   void stop();
   void step(double ms);
   void settle();

@@ -17,7 +17,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: runefell-drive [--seed N] [--data DIR] [--now 2026-01-05T10:00] [--server URL] [SCRIPT]";
+    "usage: runefell-drive [--seed N] [--data DIR] [--now 2026-01-05T10:00] [--server URL] [--scale 1|2] [SCRIPT]";
 
 // A fresh data folder for a run that names none, so a script never touches the player's saves.
 struct TempData {
@@ -45,11 +45,15 @@ int run(int argc, char** argv) {
       into = argv[++i];
       return true;
     };
-    std::string seed;
+    std::string seed, scale;
     if (arg == "--seed" && value(seed)) {
       char* end = nullptr;
       options.seed = std::strtoull(seed.c_str(), &end, 10);
       if (seed.empty() || *end) return std::cerr << kUsage << "\n", 2;
+    } else if (arg == "--scale" && value(scale)) {
+      // Shots at twice the size show the high-density art as a large or HiDPI window would.
+      if (scale != "1" && scale != "2") return std::cerr << kUsage << "\n", 2;
+      options.shotScale = scale == "2" ? 2 : 1;
     } else if ((arg == "--data" && value(options.dataFolder)) || (arg == "--now" && value(options.now)) ||
                (arg == "--server" && value(options.serverUrl))) {
     } else if (arg.rfind("--", 0) != 0 && script.empty()) {
