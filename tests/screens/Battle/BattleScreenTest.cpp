@@ -295,15 +295,24 @@ struct TutorialHost : BattleHost {
   bool tutorialShown() const override { return overlay; }
 };
 
+// The scripted first battle on the stage, answering to a tutorial host.
+struct BattleScreenTutorial : BattleScreenEvents {
+  TutorialHost host;
+
+  auto startFirstBattle() {
+    auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
+    engine.stage().addChild(s);
+    s->host = &host;
+    host.engine = &s->engine();
+    start(*s, test::makeSetup(rules, Kind::First));
+    return s;
+  }
+};
+
 // The scripted first battle opens with the player's turn inside the set-up; the tutorial starts
 // its battle step after the set-up, and asks for the strategy step at the player's next turn.
-TEST_F(BattleScreenEvents, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) {
-  TutorialHost host;
-  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
-  engine.stage().addChild(s);
-  s->host = &host;
-  host.engine = &s->engine();
-  start(*s, test::makeSetup(rules, Kind::First));
+TEST_F(BattleScreenTutorial, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) {
+  auto s = startFirstBattle();
   EXPECT_TRUE(s->playerTurn) << "the opening hand-over ran inside the set-up";
   host.step = "BATTLE";
   tapTray(*s);
@@ -315,13 +324,8 @@ TEST_F(BattleScreenEvents, TheTutorialsStrategyStepComesAtThePlayersSecondTurn) 
 
 // While the tutorial's overlay speaks, the battle's own hint and its tapping hand keep quiet,
 // and the tray the tutorial hides leaves its empty box on the table to be ringed.
-TEST_F(BattleScreenEvents, TheBattlesHintsGiveWayToTheTutorialsOverlay) {
-  TutorialHost host;
-  auto s = engine.clips().makeAs<BattleScreen>(BattleScreen::kSymbol);
-  engine.stage().addChild(s);
-  s->host = &host;
-  host.engine = &s->engine();
-  start(*s, test::makeSetup(rules, Kind::First));
+TEST_F(BattleScreenTutorial, TheBattlesHintsGiveWayToTheTutorialsOverlay) {
+  auto s = startFirstBattle();
   frames(2);
   EXPECT_TRUE(s->tutorialBox.visible());
   EXPECT_TRUE(s->child("tapHand").visible());
