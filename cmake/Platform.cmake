@@ -80,7 +80,7 @@ else()
   target_link_libraries(runefell_main INTERFACE runefell_platform runefell_app)
 endif()
 
-foreach(program IN ITEMS runefell runefell-drive)
+foreach(program IN ITEMS runefell runefell-drive runefell-monkey)
   if(EXISTS ${RF_MAIN}/${program}.cpp)
     add_executable(${program} ${RF_MAIN}/${program}.cpp)
     target_link_libraries(${program} PRIVATE runefell_main)
@@ -94,3 +94,13 @@ endif()
 # The card gallery draws its texts with the shipped fonts when asked to, through the desktop's
 # font backend.
 target_link_libraries(runefell-tests-screens PRIVATE runefell_platform)
+
+# A short seeded monkey from each kind of save, against the real server on loopback.
+if(TARGET runefell-monkey)
+  foreach(start IN ITEMS new middle late)
+    add_test(NAME monkey-${start}
+             COMMAND runefell-monkey --seed 1 --inputs 1500 --start ${start} --server $<TARGET_FILE:runefell-server>)
+    set_tests_properties(monkey-${start} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+                                                    TIMEOUT 120)
+  endforeach()
+endif()
