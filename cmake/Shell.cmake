@@ -21,3 +21,10 @@ if(TARGET runefell-drive)
            COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/gallery --driver $<TARGET_FILE:runefell-drive>
                    --only title,tile-invade,cards,empire ${CMAKE_BINARY_DIR}/gallery-short)
 endif()
+
+# A short leg of the scripted play-through: from a new game through the tutorial to six tiles.
+if(TARGET runefell-drive)
+  add_test(NAME play-through-short
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/play-through $<TARGET_FILE:runefell-drive> --tiles 6)
+  set_tests_properties(play-through-short PROPERTIES TIMEOUT 120)
+endif()

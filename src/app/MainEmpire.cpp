@@ -105,7 +105,8 @@ void MainEmpire::empireReady() {
   m_.board.hideLoadingScreen();
   if (auto ladder = m_.childPtrByName(kCaptainScreen)) m_.addChild(ladder);
   if (auto reward = m_.childPtrByName(kRewardBox)) m_.addChild(reward);
-  if (!m_.save.has(kWorldHelp)) {
+  // The help speaks of the player's own boards and captains: it waits for the own overview.
+  if (!m_.isUser && !m_.save.has(kWorldHelp)) {
     m_.popups.showGameInfo("WORLD");
     m_.save.set(kWorldHelp, keys::Ok);
   }

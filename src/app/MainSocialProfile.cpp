@@ -40,6 +40,8 @@ void MainSocialProfile::profileReady() {
   profileScreen = screen;
   updateProfile();
   m_.addChild(screen);
+  // A help box still open, such as the social screen's first-time help, stays over the profile.
+  if (auto help = m_.childPtrByName("gameInfo")) m_.addChild(help);
   m_.board.hideLoadingScreen();
   m_.stack.updateBg();
 }

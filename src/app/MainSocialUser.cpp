@@ -47,6 +47,8 @@ void MainSocialUser::showUser() {
   userScreen = screen;
   resetUserScreen();
   m_.addChild(screen);
+  // A help box still open, such as the social screen's first-time help, stays over the profile.
+  if (auto help = m_.childPtrByName("gameInfo")) m_.addChild(help);
   m_.stack.updateBg();
 }
 
@@ -115,7 +117,7 @@ void MainSocialUser::viewUserEmpire(Event*) {
 
 void MainSocialUser::showUserEmpire(Event*) {
   if (!m_.isUser || !m_.empire.empireScreen) return;
-  if (auto& board = m_.boardView.currentBoard; board && board->parent() == &m_) m_.removeChild(board.get());
+  m_.board.hideBoard();  // their board and the menu bar that came with it
   if (auto* close = m_.getChildByName(kCloseButton)) close->setVisible(false);
   m_.stack.open(m_.empire.empireScreen, kEmpireScreen);
 }

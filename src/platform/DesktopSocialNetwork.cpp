@@ -18,7 +18,7 @@ namespace {
 // Letters and digits that cannot be misread for one another (no I, L, O or U).
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr char kSeparator = '-';
-constexpr const char* kNoLinkText = "This build has no link to the game to send yet.";
+constexpr const char* kNoLinkText = "There is no link to the game to send yet.";
 constexpr const char* kSignedIn = "signed-in";
 constexpr const char* kSignedOut = "signed-out";
 
@@ -185,8 +185,12 @@ void DesktopSocialNetwork::showInvite(const std::string& link) {
   box->child<TextField>("linkText").setText(link);
   if (link.empty()) {
     // A build without a store listing has no link to hand out.
-    box->child<TextField>("noteText").setText(kNoLinkText);
-    box->child("linkBg").setVisible(false);
+    // The note takes the link's place in the middle of the sheet.
+    auto& note = box->child<TextField>("noteText");
+    auto& slot = box->child("linkBg");
+    note.setText(kNoLinkText);
+    note.setY(slot.y() + (slot.height() - note.height()) / 2);
+    slot.setVisible(false);
   }
   box->child("closeBtn").on(events::MouseDown, this, "closeInvite", [this](Event&) { closeInvite(); });
 }

@@ -133,6 +133,7 @@ const Driver::CommandSpec Driver::kCommands[] = {
     {"type", -1, &Driver::type}, {"back", 0, &Driver::back},       {"wait", 1, &Driver::wait},
     {"away", 1, &Driver::away},  {"restart", 0, &Driver::restart}, {"tree", 0, &Driver::tree},
     {"get", 1, &Driver::get},    {"set", -1, &Driver::set},        {"shot", 1, &Driver::shot},
+    {"echo", -1, &Driver::echo},
 };
 
 Driver::Driver(Options options, GameFactory factory)
@@ -395,6 +396,12 @@ bool Driver::tree(const Args&, const std::string&, std::ostream& out, std::strin
   // Paths start below the stage, as tap takes them.
   Stage& stage = engine_->stage();
   for (const auto& child : stage.children()) printTree(*child, "", stage, out);
+  return true;
+}
+
+bool Driver::echo(const Args&, const std::string& rest, std::ostream& out, std::string&) {
+  // A program that drives the game line by line knows by this where a reply ends.
+  out << rest << "\n";
   return true;
 }
 

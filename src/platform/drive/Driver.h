@@ -72,6 +72,7 @@ class Driver {
   bool get(const Args&, const std::string&, std::ostream&, std::string&);
   bool set(const Args&, const std::string&, std::ostream&, std::string&);
   bool shot(const Args&, const std::string&, std::ostream&, std::string&);
+  bool echo(const Args&, const std::string&, std::ostream&, std::string&);
 
   int shotWidth() const;
   int shotHeight() const;

@@ -312,6 +312,7 @@ void RewardBox::initLevelUp(std::uint32_t crystals, std::uint32_t foodPoints, st
     auto& view = skill.child<CardGraphics>("cardGraphics");
     view.card = strategy;
     view.initStrategy();
+    view.initStrategyTitle();  // the card names itself, as it does when chosen before a battle
     skill.setVisible(true);
     crystal.setY(crystal.y() - 15);
     food.setY(food.y() - 25 * m);

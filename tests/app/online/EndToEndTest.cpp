@@ -289,7 +289,7 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   run(1);
   ASSERT_TRUE(shown("empireScreen"));
   EXPECT_TRUE(main().isUser);
-  main().stack.close("gameInfo");
+  EXPECT_FALSE(shown("gameInfo")) << "the first overview's help is about the player's own empire";
 
   // One of their boards: the profile and the lists step aside, and the close button leads back.
   main().empire.empireScreen->boards.board(1).dispatch(EmpireObjects::kChangeBoard, true);
@@ -305,16 +305,28 @@ TEST_F(TwoGames, AnotherPlayersEmpireOpensFromTheirProfileAndLeadsBackToIt) {
   EXPECT_EQ(main().getChildAt(main().numChildren() - 2), main().getChildByName("empireScreen"))
       << "the overview on top, under the input blocker";
 
-  // Leaving their empire brings the profile back over the player's own board.
+  // Leaving their empire brings the profile back; the player's own board is made again but
+  // stays off the display, menu bar included, until the profile and the lists close.
   main().empire.hideEmpireMouse();
   settle();
   run(1);
   EXPECT_FALSE(main().isUser);
   EXPECT_FALSE(shown("empireScreen"));
+  EXPECT_FALSE(shown("board"));
+  EXPECT_FALSE(shown("menu"));
   EXPECT_TRUE(main().user.isOpen());
   EXPECT_TRUE(user->visible());
   EXPECT_TRUE(main().social.socialScreen->visible());
   EXPECT_GT(main().getChildIndex(user.get()), main().getChildIndex(main().social.socialScreen.get()));
+  main().user.hideUser();
+  main().social.hideSocial();
+  EXPECT_TRUE(shown("board"));
+  ASSERT_TRUE(shown("menu"));
+  EXPECT_TRUE(main().menu->visible());
+  main().empire.showEmpire();
+  settle();
+  run(1);
+  EXPECT_TRUE(shown("gameInfo")) << "the help waits for the player's own overview";
 }
 
 TEST_F(TwoGames, AnEmpireComesBackIntoAnEmptyDataFolder) {

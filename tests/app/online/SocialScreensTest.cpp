@@ -95,6 +95,17 @@ TEST_F(ScreensFixture, TheRaidButtonAnswersByTheFirstRuleThatApplies) {
   EXPECT_EQ(screen->raidCost, 55u);  // three raids counted at most
 }
 
+TEST_F(ScreensFixture, TheFirstSocialHelpStaysOverAProfileOpenedBeneathIt) {
+  main().social.showSocial();
+  ASSERT_TRUE(main().isShown("gameInfo"));
+  const auto index = [&](const char* name) { return main().getChildIndex(main().getChildByName(name)); };
+  main().user.showUser();
+  EXPECT_GT(index("gameInfo"), index("userScreen"));
+  main().profile.profileReady();
+  EXPECT_GT(index("gameInfo"), index("profileScreen"));
+  EXPECT_GT(index("blackMass"), index("gameInfo"));  // the input blocker stays the top
+}
+
 TEST_F(ScreensFixture, PlayerRowsShowTheNameInUpperCase) {
   auto& clips = *ClipLibrary::current();
   auto profile = std::dynamic_pointer_cast<UserItem>(clips.make("UserItem"));
