@@ -16,7 +16,6 @@
 #include "ui/Buttons/ButtonEvents.h"
 #include "ui/MenuItems/Hints.h"
 #include "ui/MenuItems/Menu.h"
-#include "ui/lang/LangTool.h"
 #include "ui/scroll/IOSScrollArea.h"
 
 namespace rf {
@@ -137,7 +136,8 @@ void MainCards::deckMany(Event*) {
   m_.popups.showGameInfo("DECK_MANY");
 }
 
-void MainCards::cardsSaved(Event*) { m_.stack.showToast(LangTool::translateQuick("#deck_saved")); }
+// The toast translates its own text: it takes the key.
+void MainCards::cardsSaved(Event*) { m_.stack.showToast("#deck_saved"); }
 
 void MainCards::newConsumable(Event*) {
   if (onceFlag(cardKeys::HelpConsumable)) m_.popups.showFeedbackDialog("#consume_header", "#consume_text");

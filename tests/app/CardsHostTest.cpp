@@ -149,6 +149,14 @@ TEST_F(CardsHostTest, ClosingSavesTheDeckAndTheSortIsKept) {
   EXPECT_EQ(screen().unitSort, "TYPE");
 }
 
+TEST_F(CardsHostTest, TheSavedDeckToastNamesNoMissingText) {
+  startAndPlay();
+  logged.clear();
+  main().cards.cardsSaved();
+  EXPECT_TRUE(shown("toaster"));
+  for (const auto& line : logged) EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+}
+
 TEST_F(CardsHostTest, NewBoostersAndChestsLightTheCardsButtonUntilTheirHelpWasSeen) {
   startAndPlay();
   auto& item = main().menu->child<MovieClip>("cardsItem");

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <mutex>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -13,7 +12,8 @@
 #include "engine/display/DisplayObjectContainer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count of the bytes the program holds.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -51,7 +51,10 @@ constexpr const char* kLeaveNames[] = {"closeBtn", "close", "backBtn", "cancelBt
 // A battle (and its preparation, which leads only into it) is left by playing it out: choose
 // the offered cards, start, and the automatic dice finish it in time.
 constexpr const char* kPlayOut = "autoRoll";
-constexpr int kPlayOutSteps = 10;  // switched again after so many steps, in case it was on already
+constexpr const char* kPlayOutOn = "bgActive";  // shown while the automatic dice are on
+constexpr double kBattleSeconds = 600;          // time a battle on automatic dice may take
+constexpr double kBattleWait = 3;
+constexpr int kBattleChoiceEvery = 3;
 
 // Log lines that say a text key or a picture is missing.
 constexpr const char* kMissing[] = {"translation not found", "NULL BITMAP", "image unreadable",
@@ -148,6 +151,19 @@ std::string deck(int count) {
 }
 
 std::mutex logMutex;
+
+// Every text that follows `opening` in `text`, up to the next double quote.
+std::vector<std::string> quotedAfter(const std::string& text, const std::string& opening) {
+  std::vector<std::string> found;
+  for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+    at += opening.size();
+    const std::size_t end = text.find('"', at);
+    if (end == std::string::npos) break;
+    found.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -260,10 +276,17 @@ bool Monkey::onTitle() {
   return title && shown(title);
 }
 
+bool Monkey::autoPlaying() {
+  DisplayObject* dice = named(driver_.engine().stage(), std::string("Main.battleScreen.") + kPlayOut);
+  DisplayObject* lit = dice ? below(dice, kPlayOutOn) : nullptr;
+  return lit && shown(lit);
+}
+
 bool Monkey::leaveToBoard(std::string& fault) {
   ++figures_.checks;
-  int playingOut = 0;  // steps since the automatic dice were switched (they toggle)
-  for (int step = 0; step < kLeaveSteps; ++step) {
+  double battleSeconds = 0;
+  int battleWaits = 0;
+  for (int step = 0; step < kLeaveSteps;) {
     if (atBoard()) return true;
     // Named objects that a tap reaches, whether they listen themselves or their screen does.
     auto controls = this->controls(false);
@@ -278,16 +301,29 @@ bool Monkey::leaveToBoard(std::string& fault) {
       }
     }
     std::ostringstream line;
-    if (best && best->name == kPlayOut && playingOut > 0 && playingOut++ % kPlayOutSteps != 0) {
-      line << "wait 3";
+    if (best && best->name == kPlayOut && autoPlaying() && battleSeconds < kBattleSeconds) {
+      // The battle plays itself out: time, not inputs, ends it. Now and then it waits for a
+      // choice (a viking to swap, a card to play): a tap somewhere live makes one.
+      battleSeconds += kBattleWait;
+      --step;
+      std::vector<Control> choices;
+      for (const auto& c : this->controls(true)) {
+        if (c.name != kPlayOut) choices.push_back(c);
+      }
+      if (++battleWaits % kBattleChoiceEvery == 0 && !choices.empty()) {
+        const Control& c = choices[static_cast<std::size_t>(random_.next() * choices.size()) % choices.size()];
+        line << "tap " << c.x + c.width / 2 << " " << c.y + c.height / 2;
+      } else {
+        line << "wait " << kBattleWait;
+      }
     } else if (best && step % 4 != 3) {
-      if (best->name == kPlayOut && playingOut == 0) playingOut = 1;
       line << "tap " << best->x + best->width / 2 << " " << best->y + best->height / 2;
     } else if (step % 4 == 3 || onTitle()) {
       line << "wait 2";
     } else {
       line << "back";
     }
+    ++step;
     if (!command(line.str(), fault) || !command("wait 0.5", fault)) return false;
   }
   if (atBoard()) return true;
@@ -302,11 +338,8 @@ std::set<std::string> Monkey::cardsHeld() {
   std::string error;
   driver_.execute("get player.cards", out, error);
   const std::string text = out.str();
-  static const std::regex guid("\"GUID\":\"([^\"]+)\"");
-  std::set<std::string> held;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), guid); it != std::sregex_iterator(); ++it)
-    held.insert((*it)[1].str());
-  return held;
+  const auto guids = quotedAfter(text, "\"GUID\":\"");
+  return {guids.begin(), guids.end()};
 }
 
 std::string Monkey::saveFingerprint() {
@@ -466,11 +499,11 @@ bool Monkey::buildSave(std::string& fault) {
     const std::string key = "board" + std::to_string(board) + "_tiles";
     driver_.execute("get " + key, tiles, error);
     const std::string text = tiles.str();
-    const std::regex id("\"(tile[0-9]+)\"");
     int taken = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator() && taken < kBoardTilesTaken;
-         ++it, ++taken) {
-      const std::string tile = "set " + key + "." + (*it)[1].str();
+    for (const auto& n : quotedAfter(text, "\"tile")) {
+      if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+      if (++taken > kBoardTilesTaken) break;
+      const std::string tile = "set " + key + ".tile" + n;
       if (!command(tile + ".isOwned true", fault) || !command(tile + ".scoutingPoints 12", fault)) return false;
     }
     if (taken == 0) {

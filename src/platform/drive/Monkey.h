@@ -67,6 +67,7 @@ class Monkey {
   bool leaveToBoard(std::string& fault);
   bool atBoard();
   bool onTitle();
+  bool autoPlaying();
   // What a tap at its centre reaches: live controls (that listen for presses), or every named
   // object.
   std::vector<Control> controls(bool live);
