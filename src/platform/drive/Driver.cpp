@@ -1,4 +1,5 @@
 #include "platform/drive/Driver.h"
+#include "platform/drive/StageSearch.h"
 
 #include <SDL.h>
 
@@ -83,23 +84,6 @@ bool within(const DisplayObject* o, const DisplayObject* ancestor) {
   return false;
 }
 
-// The first object of that name at or below `from`, nearest first.
-DisplayObject* findBelow(DisplayObject* from, const std::string& name) {
-  std::vector<DisplayObject*> level{from};
-  while (!level.empty()) {
-    std::vector<DisplayObject*> next;
-    for (DisplayObject* o : level) {
-      auto* c = o->asContainer();
-      if (!c) continue;
-      for (const auto& child : c->children()) {
-        if (child->name() == name) return child.get();
-        next.push_back(child.get());
-      }
-    }
-    level = std::move(next);
-  }
-  return nullptr;
-}
 
 std::string fmt(double v) {
   std::ostringstream s;

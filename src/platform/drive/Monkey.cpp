@@ -1,4 +1,5 @@
 #include "platform/drive/Monkey.h"
+#include "platform/drive/StageSearch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,28 +99,12 @@ bool shown(const DisplayObject* o) {
   return false;
 }
 
-DisplayObject* below(DisplayObject* from, const std::string& name) {
-  std::vector<DisplayObject*> level{from};
-  while (!level.empty()) {
-    std::vector<DisplayObject*> next;
-    for (DisplayObject* o : level) {
-      auto* c = o->asContainer();
-      if (!c) continue;
-      for (const auto& child : c->children()) {
-        if (child->name() == name) return child.get();
-        next.push_back(child.get());
-      }
-    }
-    level = std::move(next);
-  }
-  return nullptr;
-}
 
 // The object at a dotted path of names, as the driver's tap finds it.
 DisplayObject* named(DisplayObject& stage, const std::string& path) {
   DisplayObject* at = &stage;
   std::istringstream parts(path);
-  for (std::string part; at && std::getline(parts, part, '.');) at = below(at, part);
+  for (std::string part; at && std::getline(parts, part, '.');) at = findBelow(at, part);
   return at;
 }
 
@@ -278,7 +263,7 @@ bool Monkey::onTitle() {
 
 bool Monkey::autoPlaying() {
   DisplayObject* dice = named(driver_.engine().stage(), std::string("Main.battleScreen.") + kPlayOut);
-  DisplayObject* lit = dice ? below(dice, kPlayOutOn) : nullptr;
+  DisplayObject* lit = dice ? findBelow(dice, kPlayOutOn) : nullptr;
   return lit && shown(lit);
 }
 
