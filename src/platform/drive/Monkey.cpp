@@ -108,12 +108,18 @@ DisplayObject* named(DisplayObject& stage, const std::string& path) {
   return at;
 }
 
+// The made-up save's cards are numbered from 1 in their ids, so a deck can name them.
+std::string cardGuid(int i) {
+  char guid[40];
+  std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", i + 1);
+  return guid;
+}
+
 std::string unitCards(int count) {
   std::ostringstream s;
   s << "{\"@alias\":\"CardCollection\",\"unitCards\":[";
   for (int i = 0; i < count; ++i) {
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", i + 1);
+    const std::string guid = cardGuid(i);
     s << (i ? "," : "") << "{\"@alias\":\"UnitCard\",\"TYPE\":\"UNIT\",\"GUID\":\"" << guid
       << "\",\"tier\":" << (i % 7 == 5 ? 3 : i % 5 == 0 ? 2 : 1) << ",\"unitType\":\"UNIT" << (i % 3 + 1)
       << "\",\"unitName\":\"" << kVikingNames[i % std::size(kVikingNames)] << "\",\"gender\":" << (i % 2)
@@ -127,8 +133,7 @@ std::string deck(int count) {
   std::ostringstream s;
   s << "[";
   for (int i = 0; i < count; ++i) {
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", i + 1);
+    const std::string guid = cardGuid(i);
     s << (i ? "," : "") << "\"" << guid << "\"";
   }
   s << "]";
