@@ -14,6 +14,16 @@ int collection();
 int reveal();
 int boardDrag();
 int empireOverview();
+int launch();
+int idle();
+int lateMemory();
+int lateSave();
+
+// The hidden halves of the cases that measure a new process (see BenchProcess.h).
+int launchChild();
+int idleChild(const char* screen);
+int memoryChild(const char* dataFolder);
+int writeLateGame(const char* dataFolder);
 
 inline double threadMs() {
   timespec ts{};

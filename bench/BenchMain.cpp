@@ -1,9 +1,12 @@
 // runefell-bench [CASE...]: runs the named measurements, or all of them, one after another, and
 // exits 1 when any of them misses its budget. Each case prints what it measured.
+// runefell-bench --late-game DIR: writes the cases' late game into the save folder DIR, for a
+// profiler or a look with runefell-drive --data DIR.
 #include <cstdio>
 #include <string_view>
 
 #include "BenchCases.h"
+#include "BenchProcess.h"
 
 namespace {
 
@@ -19,11 +22,20 @@ constexpr Case kCases[] = {
     {"reveal", rf::bench::reveal, "the income reveal's card views: 28 a won card"},
     {"board-drag", rf::bench::boardDrag, "the game's board with all 93 tiles owned, dragged"},
     {"empire", rf::bench::empireOverview, "the empire overview opened in the game with all 93 tiles owned"},
+    {"launch", rf::bench::launch, "a returning player's launch of the game to a playable board"},
+    {"idle", rf::bench::idle, "the real window's CPU on a still title, board and collection"},
+    {"memory", rf::bench::lateMemory, "the memory of a late game"},
+    {"save", rf::bench::lateSave, "the save of a late game"},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == rf::bench::kLaunchChild) return rf::bench::launchChild();
+  if (first == rf::bench::kIdleChild && argc == 3) return rf::bench::idleChild(argv[2]);
+  if (first == rf::bench::kMemoryChild && argc == 3) return rf::bench::memoryChild(argv[2]);
+  if (first == "--late-game" && argc == 3) return rf::bench::writeLateGame(argv[2]);
   int failed = 0, ran = 0;
   for (const auto& c : kCases) {
     bool wanted = argc < 2;

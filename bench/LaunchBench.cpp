@@ -1,0 +1,178 @@
+// The launch of a returning player: the late game in the user's data folder, then the game
+// started as a new process that does what the `runefell` program does (fonts, the window and
+// its OpenGL context, the platform's services, the engine, the game) and turns the main loop
+// until the first frame that shows a playable board is on the window: the start-up's pictures
+// loaded, the title and splash gone, the board and its menu taking taps, every owned tile's
+// picture shown. The wall time counts from the moment before the process is spawned, so it
+// holds the program's loading too. Aim: 0.3 s (median of the launches).
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchCases.h"
+#include "BenchProcess.h"
+#include "DesktopGame.h"
+#include "LateGame.h"
+#include "app/Main.h"
+#include "model/Tiles/Tile.h"
+#include "platform/BuildConfig.h"
+#include "screens/Tiles/Collection.h"
+#include "screens/Tiles/TileGraphics.h"
+#include "ui/MenuItems/Menu.h"
+
+namespace rf::bench {
+namespace {
+
+constexpr double kAimMs = 300;
+constexpr int kLaunches = 7;
+constexpr double kGiveUpMs = 30000;
+constexpr const char* kStartedAt = "RUNEFELL_BENCH_STARTED_AT";
+
+double processCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+bool playable(const Main& main, const DesktopServices& services) {
+  const auto& board = main.boardView.currentBoard;
+  if (!board || !board->stage() || !board->visible() || !main.mouseChildren()) return false;
+  if (!main.stack.isBoardActive() || main.stack.inputBlocked()) return false;
+  if (!main.menu || !main.menu->stage() || !main.menu->visible() || !main.menu->mouseChildren()) return false;
+  if (main.isShown("titleScreen") || main.isShown("splash") || main.startup.introPlaying) return false;
+  if (services.assets.pending() > 0) return false;
+  for (int id = 0; id < Collection::kTiles; ++id) {
+    const TileGraphics* view = board->tileView(id);
+    if (view && view->tile && view->tile->isOwned && !view->showsPicture()) return false;
+  }
+  return true;
+}
+
+struct Launch {
+  double wallMs = 0, cpuMs = 0;
+  long turns = 0, frames = 0;
+  bool ok = false;
+};
+
+// One launch in a new process; it reports on one line of its standard output.
+Launch launchOnce() {
+  Launch l;
+  char started[64];
+  std::snprintf(started, sizeof started, "%.3f", wallMs());
+  setenv(kStartedAt, started, 1);
+  const ChildRun child = runSelf({kLaunchChild}, true);
+  unsetenv(kStartedAt);
+  l.ok = child.ok && std::sscanf(child.output.c_str(), "%lf %lf %ld %ld", &l.wallMs, &l.cpuMs, &l.turns,
+                                 &l.frames) == 4;
+  if (!l.ok) std::fprintf(stderr, "launch bench: the launch failed: %s\n", child.output.c_str());
+  return l;
+}
+
+}  // namespace
+
+int launchChild() {
+  const char* startedText = std::getenv(kStartedAt);
+  const double startedAt = startedText ? std::atof(startedText) : wallMs();
+  std::string error;
+  auto g = DesktopGame::open(assetsFolder(), error);
+  if (!g) {
+    std::printf("%s\n", error.c_str());
+    return 1;
+  }
+  Main* main = Main::instance;
+  if (!main) {
+    std::printf("no game\n");
+    return 1;
+  }
+  Engine& engine = *g->engine;
+  DesktopServices& services = *g->services;
+  SdlWindow* window = g->window.get();
+  GlRenderer* renderer = g->renderer.get();
+  SystemClock& clock = g->clock;
+  Lifecycle& lifecycle = g->lifecycle;
+  DesktopApplication& application = g->application;
+  int dw = 0, dh = 0;
+  window->drawableSize(dw, dh);
+  renderer->setTarget(dw, dh);
+  engine.stage().setContentScale(renderer->letterbox().scale);
+  DesktopLoop::wakeEvent();
+  for (auto step : lifecycle.start(DesktopLoop::bootMs())) {
+    if (step == Lifecycle::Step::Activate) application.setActive(true);
+  }
+  // The main loop's turn: events, the services' results, the engine, and a frame when it changed.
+  long turns = 0, frames = 0;
+  bool ready = false;
+  while (!ready && wallMs() - startedAt < kGiveUpMs) {
+    ++turns;
+    const double now = clock.nowMs();
+    double sleep = std::min({engine.nextWakeMs() - now, services.idleMs(), DesktopLoop::kMaxSleepMs});
+    if (engine.needsRedraw() || frames == 0) sleep = 0;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::max(0.0, sleep))))) {
+      while (SDL_PollEvent(&e)) {
+      }
+    }
+    services.poll(clock.nowMs());
+    engine.update();
+    ready = playable(*main, services);
+    if (ready || engine.needsRedraw() || frames == 0) {
+      renderer->render(engine.buildFrame());
+      window->swap();
+      ++frames;
+    }
+  }
+  // The frame is on the window once the driver has finished painting it.
+  using Finish = void (*)();
+  if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  const double ms = wallMs() - startedAt;
+  if (!ready) {
+    std::printf("the board never became playable\n");
+    return 1;
+  }
+  std::printf("%.3f %.3f %ld %ld\n", ms, processCpuMs(), turns, frames);
+  std::fflush(stdout);
+  // The launch is measured: the rest of the run is of no interest, so no save is written.
+  std::_Exit(0);
+}
+
+int launch() {
+  const auto xdg = scratchFolder("launch");
+  LateGame late;
+  std::string error;
+  if (!makeLateGame(xdg / "runefell", late, error)) {
+    std::fprintf(stderr, "launch bench: %s\n", error.c_str());
+    return 1;
+  }
+  setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  std::vector<double> walls, cpus;
+  long turns = 0, frames = 0;
+  // The first launch warms the file cache (the program, its libraries, the assets) and is
+  // reported apart; the others are a launch of a machine that ran the game before.
+  Launch first = launchOnce();
+  for (int i = 0; first.ok && i < kLaunches; ++i) {
+    Launch l = launchOnce();
+    if (!l.ok) break;
+    walls.push_back(l.wallMs);
+    cpus.push_back(l.cpuMs);
+    turns = l.turns;
+    frames = l.frames;
+  }
+  std::filesystem::remove_all(xdg);
+  if (walls.size() != static_cast<std::size_t>(kLaunches)) return 1;
+  std::printf("the launch of a returning player to a playable board, %d launches:\n", kLaunches);
+  describe(late);
+  std::printf("  the first launch: %.1f ms\n", first.wallMs);
+  print("from the spawn to the playable board on the window", summarise(walls));
+  print("the process's CPU in that time (all its threads)", summarise(cpus));
+  std::printf("  the last launch took %ld turns of the loop and drew %ld frames\n", turns, frames);
+  const bool ok = summarise(walls).median <= kAimMs;
+  std::printf("%s (aim %.0f ms)\n", ok ? "PASS" : "FAIL", kAimMs);
+  return ok ? 0 : 1;
+}
+
+}  // namespace rf::bench

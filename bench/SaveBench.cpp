@@ -1,0 +1,96 @@
+// The save of a late game: the game's one routine that writes the whole saved state, timed on
+// the late game as the player's next launch loads it. Timed twice: in a folder on the disk,
+// where the file and the folder are made durable before the call returns, and in a folder in
+// memory, where a sync costs nothing, which leaves the work before the disk's sync. The
+// encoding of the store into the file's bytes is shown apart. Fails when the save before the
+// sync takes 5 ms or more (median).
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "BenchCases.h"
+#include "LateGame.h"
+#include "app/Main.h"
+#include "engine/store/SaveStore.h"
+#include "engine/store/StoreCodec.h"
+#include "platform/BuildConfig.h"
+#include "platform/drive/Driver.h"
+#include "platform/main/shared/Game.h"
+
+namespace rf::bench {
+namespace {
+
+constexpr double kBudgetMs = 5;
+constexpr int kSaves = 40;
+constexpr const char* kMemoryFolder = "/dev/shm";
+
+struct Timed {
+  Summary save, encode;
+  std::size_t bytes = 0;
+  bool ok = false;
+};
+
+Timed timeSaves(const std::filesystem::path& data, std::string& error) {
+  Timed t;
+  Driver::Options options;
+  options.assetsFolder = assetsFolder();
+  options.dataFolder = data.string();
+  options.now = presentClock();
+  Driver driver(options, makeGame);
+  std::ostringstream out;
+  if (!driver.start(error) || !driver.execute("wait 3", out, error)) return t;
+  Main* main = Main::instance;
+  if (!main || !main->gameObj) {
+    error = "the late game did not load";
+    return t;
+  }
+  std::vector<double> saves, encodes;
+  for (int i = 0; i < kSaves; ++i) {
+    const double start = wallMs();
+    main->save.saveGame();
+    saves.push_back(wallMs() - start);
+    const double before = wallMs();
+    EncodedStore encoded = encodeStore(main->gameObj->values());
+    encodes.push_back(wallMs() - before);
+    t.bytes = encoded.bytes.size();
+  }
+  t.save = summarise(saves);
+  t.encode = summarise(encodes);
+  t.ok = true;
+  return t;
+}
+
+}  // namespace
+
+int lateSave() {
+  const auto disk = scratchFolder("save");
+  LateGame late;
+  std::string error;
+  if (!makeLateGame(disk, late, error)) {
+    std::fprintf(stderr, "save bench: %s\n", error.c_str());
+    return 1;
+  }
+  const auto memory = std::filesystem::path(kMemoryFolder) / disk.filename();
+  std::filesystem::remove_all(memory);
+  std::filesystem::copy(disk, memory, std::filesystem::copy_options::recursive);
+
+  const Timed synced = timeSaves(disk, error);
+  const Timed unsynced = synced.ok ? timeSaves(memory, error) : Timed{};
+  std::filesystem::remove_all(disk);
+  std::filesystem::remove_all(memory);
+  if (!synced.ok || !unsynced.ok) {
+    std::fprintf(stderr, "save bench: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("the save of a late game, %d saves each, the store %zu bytes:\n", kSaves, synced.bytes);
+  describe(late);
+  print("on the disk, synced", synced.save);
+  print("in memory, before the sync", unsynced.save);
+  print("of which the encoding", unsynced.encode);
+  const bool ok = unsynced.save.median < kBudgetMs;
+  std::printf("%s (budget %.0f ms before the sync)\n", ok ? "PASS" : "FAIL", kBudgetMs);
+  return ok ? 0 : 1;
+}
+
+}  // namespace rf::bench
