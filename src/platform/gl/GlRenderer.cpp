@@ -35,35 +35,15 @@ in vec2 vUv;
 in vec4 vMul;
 in vec3 vAdd;
 flat in int vUnit;
-uniform sampler2D uTex[16];
+uniform sampler2D uTex;
 uniform int uMaskPass;
 out vec4 outColor;
-vec4 texel(int unit, vec2 uv) {
-  switch (unit) {
-    case 0: return texture(uTex[0], uv);
-    case 1: return texture(uTex[1], uv);
-    case 2: return texture(uTex[2], uv);
-    case 3: return texture(uTex[3], uv);
-    case 4: return texture(uTex[4], uv);
-    case 5: return texture(uTex[5], uv);
-    case 6: return texture(uTex[6], uv);
-    case 7: return texture(uTex[7], uv);
-    case 8: return texture(uTex[8], uv);
-    case 9: return texture(uTex[9], uv);
-    case 10: return texture(uTex[10], uv);
-    case 11: return texture(uTex[11], uv);
-    case 12: return texture(uTex[12], uv);
-    case 13: return texture(uTex[13], uv);
-    case 14: return texture(uTex[14], uv);
-    default: return texture(uTex[15], uv);
-  }
-}
 void main() {
   vec4 c;
   if (vUnit < 0) {
     c = vMul;
   } else {
-    vec4 s = texel(vUnit, vUv);
+    vec4 s = texture(uTex, vUv);
     float a = s.a * vMul.a;
     c = vec4(min((s.rgb * vMul.rgb + vAdd * s.a) * vMul.a, vec3(a)), a);
   }
@@ -133,9 +113,7 @@ bool GlRenderer::init(std::string& error) {
   gl_.UseProgram(program_);
   uView_ = gl_.GetUniformLocation(program_, "uView");
   uMaskPass_ = gl_.GetUniformLocation(program_, "uMaskPass");
-  GLint units[kUnits];
-  for (int i = 0; i < kUnits; ++i) units[i] = i;
-  gl_.Uniform1iv(gl_.GetUniformLocation(program_, "uTex"), kUnits, units);
+  gl_.Uniform1i(gl_.GetUniformLocation(program_, "uTex"), 0);
   gl_.Uniform1i(uMaskPass_, 0);
 
   gl_.GenVertexArrays(1, &vao_);

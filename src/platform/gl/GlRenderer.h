@@ -1,8 +1,8 @@
 #pragma once
 // Paints the engine's render lists with OpenGL 3.3: premultiplied "over" blending, colour
 // transforms (tints) in the shader, masks of any shape through the stencil buffer. Quads are
-// batched into one vertex buffer, up to 16 textures a draw call; buffers keep their capacity,
-// so a steady frame allocates nothing. Needs a current context with an 8-bit stencil.
+// batched into one vertex buffer, one texture a draw call; buffers keep their capacity, so a
+// steady frame allocates nothing. Needs a current context with an 8-bit stencil.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,7 +39,9 @@ class GlRenderer final : public Renderer {
   const Stats& lastFrame() const { return stats_; }
   int textureCount() const { return static_cast<int>(textures_.size()); }
 
-  static constexpr int kUnits = 16;
+  // One: a software rasteriser runs every branch of a choice among samplers for every pixel,
+  // so a shader that picked one of 16 textures painted nearly ten times slower than one with one.
+  static constexpr int kUnits = 1;
 
  private:
   struct GpuVertex {
