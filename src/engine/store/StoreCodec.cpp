@@ -18,12 +18,15 @@ constexpr std::uint8_t kLastTag = static_cast<std::uint8_t>(Tag::Ref);
 
 using Bytes = std::vector<std::uint8_t>;
 
-void putU32(Bytes& out, std::uint32_t x) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+// Numbers go least significant byte first, whole at once: a late game writes millions of them.
+template <class T>
+void putLittleEndian(Bytes& out, T x) {
+  std::uint8_t bytes[sizeof(T)];
+  for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<std::uint8_t>(x >> (8 * i));
+  out.insert(out.end(), bytes, bytes + sizeof(T));
 }
-void putU64(Bytes& out, std::uint64_t x) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-}
+void putU32(Bytes& out, std::uint32_t x) { putLittleEndian(out, x); }
+void putU64(Bytes& out, std::uint64_t x) { putLittleEndian(out, x); }
 void putText(Bytes& out, std::string_view s) {
   putU32(out, static_cast<std::uint32_t>(s.size()));
   out.insert(out.end(), s.begin(), s.end());
@@ -44,6 +47,7 @@ class Encoder {
 
   Bytes payload() const {
     Bytes out;
+    out.reserve(4 + aliases_.size() + fields_.size() + root_.size());
     putU32(out, static_cast<std::uint32_t>(records_.size()));
     out.insert(out.end(), aliases_.begin(), aliases_.end());
     out.insert(out.end(), fields_.begin(), fields_.end());
@@ -285,6 +289,7 @@ class Decoder {
 
 std::vector<std::uint8_t> wrapStorePayload(std::span<const std::uint8_t> payload, std::uint32_t version) {
   Bytes out(std::begin(kMagic), std::end(kMagic));
+  out.reserve(kStoreHeaderBytes + payload.size());
   putU32(out, version);
   putU64(out, payload.size());
   putU32(out, crc32(payload));

@@ -24,6 +24,28 @@ TEST(Crc32, MatchesTheStandardCheckValue) {
   const std::string check = "123456789";
   EXPECT_EQ(crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}), 0xCBF43926u);
   EXPECT_EQ(crc32({}), 0u);
+  const std::string fox = "The quick brown fox jumps over the lazy dog";
+  EXPECT_EQ(crc32({reinterpret_cast<const std::uint8_t*>(fox.data()), fox.size()}), 0x414FA339u);
+}
+
+// The checksum is taken eight bytes at a time: every length and start, against the sum taken
+// one bit at a time.
+TEST(Crc32, AgreesWithTheBitwiseSumAtEveryLengthAndStart) {
+  std::uint8_t bytes[80];
+  for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + 7);
+  auto bitwise = [](const std::uint8_t* p, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+      c ^= p[i];
+      for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+  };
+  for (std::size_t start = 0; start < 8; ++start) {
+    for (std::size_t n = 0; start + n <= sizeof bytes; ++n) {
+      ASSERT_EQ(crc32({bytes + start, n}), bitwise(bytes + start, n)) << "start " << start << ", length " << n;
+    }
+  }
 }
 
 TEST(StoreCodec, ValuesSurviveWithNaNAndAbsentApartFromEmpty) {
