@@ -133,9 +133,14 @@ void DesktopLoop::resize() {
 
 void DesktopLoop::draw() {
   if (!redraw_ && !engine_.needsRedraw()) return;
-  renderer_.render(engine_.buildFrame());
-  window_.swap();
+  const RenderList& list = engine_.buildFrame();
+  if (redraw_) painted_.forget();
   redraw_ = false;
+  // A change that paints no pixel (a cloud drifting beyond the window's edge) costs no frame.
+  if (painted_.shows(list)) return;
+  renderer_.render(list);
+  window_.swap();
+  painted_.painted(list);
   ++counts_.frames;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The desktop's main loop: window and input events, the lifecycle, the services' results, the
 // engine's timers and frames, and drawing. It draws only when something shown changed (or the
-// window did), draws nothing while minimised, and between turns sleeps until the next timer,
-// frame, background result or input, but never longer than a second, so that a sleeping
-// machine shows as a gap between two turns.
+// window did) into a frame unlike the one on the window, draws nothing while minimised, and
+// between turns sleeps until the next timer, frame, background result or input, but never
+// longer than a second, so that a sleeping machine shows as a gap between two turns.
 #include "engine/Engine.h"
 #include "platform/DesktopApplication.h"
 #include "platform/DesktopServices.h"
 #include "platform/Lifecycle.h"
+#include "platform/PaintedFrame.h"
 #include "platform/RouterInput.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlWindow.h"
@@ -52,6 +53,7 @@ class DesktopLoop {
   DesktopApplication& application_;
   RouterInput sink_;
   SdlInput input_;
+  PaintedFrame painted_;
   bool redraw_ = true;
   bool quit_ = false;
   Counts counts_;

@@ -84,5 +84,49 @@ TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
       << "closing deactivates first, so the game saves";
 }
 
+TEST(DesktopLoop, AChangeThatPaintsNoPixelDrawsNoFrame) {
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  std::string error;
+  auto window = SdlWindow::open({"test", 640, 360, false}, error);
+  ASSERT_TRUE(window) << error;
+  auto renderer = GlRenderer::create(error);
+  ASSERT_TRUE(renderer) << error;
+  test::TempFolder data;
+  SystemClock clock;
+  Lifecycle lifecycle;
+  DesktopApplication application(lifecycle, pushQuit);
+  DesktopServices services(assetsFolder(), clock, application, DesktopLoop::wake, data.str());
+  FakeFontBackend fonts;
+  MemoryImages images;
+  Engine engine(clock, fonts, images, assetsFolder() + "/clips");
+  DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
+
+  auto square = [&](double x) {
+    auto box = std::make_shared<Sprite>();
+    box->graphics().beginFill(0x3a6ea5);
+    box->graphics().drawRect(0, 0, 100, 100);
+    box->setX(x);
+    engine.stage().addChild(box);
+    return box;
+  };
+  auto shown = square(100);
+  auto beyond = square(3000);  // drifts every frame, off the stage
+  auto& s = engine.scheduler();
+  int owner = 0;
+  s.onFrame(&owner, "drift", [&] { beyond->setX(beyond->x() + 1); });
+  long framesDrifting = -1, framesAtEnd = -1;
+  s.delayedCall(0.4, &owner, "look", [&] { framesDrifting = loop.counts().frames; });
+  s.delayedCall(0.5, &owner, "move", [&] { shown->setX(300); });
+  s.delayedCall(0.7, &owner, "quit", [&] {
+    framesAtEnd = loop.counts().frames;
+    pushQuit();
+  });
+  EXPECT_EQ(loop.run(), 0);
+
+  EXPECT_GT(beyond->x(), 3010) << "the far square moved on every frame";
+  EXPECT_EQ(framesDrifting, 1) << "the first picture only: nothing on the window changed";
+  EXPECT_EQ(framesAtEnd, 2) << "a change on the window is drawn";
+}
+
 }  // namespace
 }  // namespace rf
