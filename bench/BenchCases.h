@@ -37,6 +37,16 @@ inline double wallMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// The CPU time of the whole process (every thread: the GL driver paints on threads of its own).
+inline double processMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Waits until the GL driver has painted everything asked of it.
+void finishDrawing();
+
 struct Summary {
   double mean = 0, median = 0, p95 = 0, worst = 0;
 };

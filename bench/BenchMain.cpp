@@ -2,11 +2,22 @@
 // exits 1 when any of them misses its budget. Each case prints what it measured.
 // runefell-bench --late-game DIR: writes the cases' late game into the save folder DIR, for a
 // profiler or a look with runefell-drive --data DIR.
+#include <SDL.h>
+
 #include <cstdio>
 #include <string_view>
 
 #include "BenchCases.h"
 #include "BenchProcess.h"
+
+namespace rf::bench {
+
+void finishDrawing() {
+  using Finish = void (*)();
+  if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
+}  // namespace rf::bench
 
 namespace {
 

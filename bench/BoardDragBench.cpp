@@ -134,6 +134,8 @@ int boardDrag() {
   double dir_ = -1;
   const double startX = board.x();
   double travelled = 0;
+  finishDrawing();
+  const double processStart = processMs(), wallStart = wallMs();
   for (int f = 0; f < kDragFrames; ++f) {
     if (f % kStrokeFrames == 0) dir_ = -dir_;
     x += dir_ * kDragStep;
@@ -147,12 +149,18 @@ int boardDrag() {
     travelled += std::abs(board.x() - startX);
   }
   input.release(x, y);
+  finishDrawing();
+  const double processFrame = (processMs() - processStart) / kDragFrames;
+  const double wallFrame = (wallMs() - wallStart) / kDragFrames;
 
   std::printf("board drag, %d tiles owned and shown, %d frames of a drag:\n", owned, kDragFrames);
   const Summary all = summarise(cpu);
   const Summary mine = summarise(own);
   print("game thread CPU, all of it", all);
   print("without the driver's share", mine);
+  std::printf("  the whole process's CPU a frame, the driver's painting on its threads included: %.2f ms"
+              " (%.2f ms of wall time a frame)\n",
+              processFrame, wallFrame);
   const double frames = kWarmFrames + kDragFrames;
   std::printf("    update %.3f ms, render list %.3f ms a frame; %zu draw commands\n", updateMs / frames,
               listMs / frames, engine->buildFrame().commands.size());

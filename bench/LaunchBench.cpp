@@ -127,8 +127,7 @@ int launchChild() {
     }
   }
   // The frame is on the window once the driver has finished painting it.
-  using Finish = void (*)();
-  if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  finishDrawing();
   const double ms = wallMs() - startedAt;
   if (!ready) {
     std::printf("the board never became playable\n");

@@ -4,6 +4,7 @@
 // memory, where a sync costs nothing, which leaves the work before the disk's sync. The
 // encoding of the store into the file's bytes is shown apart. Fails when the save before the
 // sync takes 5 ms or more (median).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -24,10 +25,12 @@ namespace {
 constexpr double kBudgetMs = 5;
 constexpr int kSaves = 40;
 constexpr const char* kMemoryFolder = "/dev/shm";
+constexpr std::size_t kLargestShown = 6;
 
 struct Timed {
   Summary save, encode;
   std::size_t bytes = 0;
+  std::vector<std::pair<std::size_t, std::string>> largest;
   bool ok = false;
 };
 
@@ -55,6 +58,13 @@ Timed timeSaves(const std::filesystem::path& data, std::string& error) {
     encodes.push_back(wallMs() - before);
     t.bytes = encoded.bytes.size();
   }
+  // What the bytes are: each key of the store encoded alone, with the records it holds.
+  for (const auto& [key, value] : main->gameObj->values()) {
+    const std::size_t bytes = encodeStore(ValueMap{{key, value}}).bytes.size();
+    t.largest.emplace_back(bytes, key);
+  }
+  std::sort(t.largest.rbegin(), t.largest.rend());
+  t.largest.resize(std::min<std::size_t>(t.largest.size(), kLargestShown));
   t.save = summarise(saves);
   t.encode = summarise(encodes);
   t.ok = true;
@@ -85,6 +95,9 @@ int lateSave() {
   }
   std::printf("the save of a late game, %d saves each, the store %zu bytes:\n", kSaves, synced.bytes);
   describe(late);
+  std::printf("  its largest keys:");
+  for (const auto& [bytes, key] : synced.largest) std::printf(" %s %zu,", key.c_str(), bytes);
+  std::printf("\n");
   print("on the disk, synced", synced.save);
   print("in memory, before the sync", unsynced.save);
   print("of which the encoding", unsynced.encode);
