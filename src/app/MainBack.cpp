@@ -12,8 +12,8 @@ struct Closer {
   std::function<void(Main&)> hide;
 };
 
-// The screens of the back key's list outside the card screens, each closed by its own hide
-// function, so that its share forgets it.
+// The screens whose hide function is here; the card lists, boxes and the card screen close
+// through the cards' share first.
 const Closer kClosers[] = {
     // A retake's panel shows again when its purchase is put away.
     {"confirmBuy", [](Main& m) { m.purchases.cancelBuy(); }},
