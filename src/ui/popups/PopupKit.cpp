@@ -52,7 +52,10 @@ void fillField(TextField& f, std::string_view x, std::string_view y, std::string
 TextRoom roomOf(const TextField& f) { return {f.y(), f.height()}; }
 
 void centreIn(TextField& f, const TextRoom& room) {
-  f.setY(room.top + std::max(0.0, (room.height - f.textHeight()) / 2));
+  const double drop = std::max(0.0, (room.height - f.textHeight()) / 2);
+  // The box keeps its designed lower edge, so it reaches over no button below it.
+  f.setY(room.top + drop);
+  f.setHeight(room.height - drop);
 }
 
 void noInput(DisplayObject& object) {
