@@ -5,7 +5,6 @@
 #include "app/Main.h"
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Analytics.h"
 #include "engine/text/TextField.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Kinds.h"
@@ -152,7 +151,7 @@ void MainIncome::processTiles() {
   m_.save.set(keys::NumEvents, m_.save.get(keys::NumEvents).real(0) + 1);
   m_.progression.checkAlbum(reward->CARDS, true);
   m_.save.saveGame();
-  if (m_.services.analytics) m_.services.analytics->design("empire:income", 0);
+  m_.analytics.design("empire:income");
 }
 
 void MainIncome::collect(Tile& tile, Reward& reward, std::vector<std::shared_ptr<Tile>>& lost,
@@ -204,7 +203,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
   eventReward->initReward(reward, m_.player.get(), lost);
   eventReward->on(popup::kCloseWindow, this, "close", [this](Event& e) { removeEventReward(&e); });
   if (!m_.save.has(kCardsDragged) && reward->CARDS.size() > kHintAboveCards) {
-    eventReward->helpSwiper.setVisible(true);
+    eventReward->helpSwiper.show();
     eventReward->on("DRAGGING_CHECK", this, "dragged", [this](Event& e) { unitsDraggedEvent(&e); });
   }
   m_.stack.open(eventReward, kWindow);
@@ -213,7 +212,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
 void MainIncome::unitsDraggedEvent(Event*) {
   m_.save.set(kCardsDragged, keys::Ok);
   m_.save.flush();
-  if (eventReward) eventReward->helpSwiper.setVisible(false);
+  if (eventReward) eventReward->helpSwiper.hide();
 }
 
 void MainIncome::removeEventReward(Event*) {
