@@ -47,11 +47,6 @@ void fillField(TextField& f, std::string_view x, std::string_view y, std::string
   f.setText(fill(fill(fill(f.text(), "[X]", x), "[Y]", y), "[Z]", z));
 }
 
-void noInput(DisplayObject& object) {
-  object.setMouseEnabled(false);
-  if (auto* c = object.asContainer()) c->setMouseChildren(false);
-}
-
 void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
              std::function<void()> fn) {
   clip.child(child).on(events::MouseDown, owner, tag, [fn = std::move(fn)](Event&) { fn(); });

@@ -28,8 +28,6 @@ void gateInput(DisplayObjectContainer& box);
 // The first "[X]" (or other placeholder) of the text replaced, when the value is not empty.
 std::string fill(std::string text, std::string_view placeholder, std::string_view value);
 void fillField(TextField& field, std::string_view x, std::string_view y = {}, std::string_view z = {});
-// Neither the object nor anything in it takes presses.
-void noInput(DisplayObject& object);
 // Runs `fn` on each press of the named child.
 void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
              std::function<void()> fn);
