@@ -5,7 +5,6 @@
 #include "app/Main.h"
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Analytics.h"
 #include "engine/text/TextField.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Kinds.h"
@@ -152,7 +151,7 @@ void MainIncome::processTiles() {
   m_.save.set(keys::NumEvents, m_.save.get(keys::NumEvents).real(0) + 1);
   m_.progression.checkAlbum(reward->CARDS, true);
   m_.save.saveGame();
-  if (m_.services.analytics) m_.services.analytics->design("empire:income", 0);
+  m_.analytics.design("empire:income");
 }
 
 void MainIncome::collect(Tile& tile, Reward& reward, std::vector<std::shared_ptr<Tile>>& lost,
