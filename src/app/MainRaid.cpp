@@ -29,10 +29,6 @@ constexpr std::uint32_t kTutorialTiles = 6;
 constexpr std::uint32_t kRewardMax = 1'000'000;
 constexpr std::uint32_t kWalls = 3;
 
-bool hasObjective(const Tile& t, double n) {
-  return std::find(t.objectives.begin(), t.objectives.end(), n) != t.objectives.end();
-}
-
 }  // namespace
 
 void MainRaid::listenTo(DisplayObject& screen) {
@@ -96,7 +92,7 @@ std::shared_ptr<Tile> MainRaid::takeTile() {
   for (const auto& tile : tiles) {
     if (!tile || tile->TYPE == "BASE" || tile->TYPE.rfind("HAZARD", 0) == 0 || tile->lost) continue;
     if (tile->BOARD_ID == 1 && tile->ID >= 1 && tile->ID <= kTutorialTiles) continue;
-    if (hasObjective(*tile, kWalls) && std::floor(ModelServices::rules().next() * kPerMille) < kWallsHold) return nullptr;
+    if (tile->hasObjective(kWalls) && std::floor(ModelServices::rules().next() * kPerMille) < kWallsHold) return nullptr;
     return tile;
   }
   return nullptr;

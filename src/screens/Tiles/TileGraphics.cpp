@@ -1,6 +1,5 @@
 #include "screens/Tiles/TileGraphics.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -41,10 +40,6 @@ constexpr Season kSeasons[] = {{0x000000, 0}, {0xc2833a, 0.24}, {0xb4c4d6, 0.38}
 const Season& seasonOf(const Tile& t) {
   const auto board = static_cast<std::size_t>(t.BOARD_ID);
   return board >= 1 && board <= std::size(kSeasons) ? kSeasons[board - 1] : kSeasons[0];
-}
-
-bool holds(const Tile& t, double objective) {
-  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
 }
 
 bool carriesFood(const Tile& t) {
@@ -125,7 +120,7 @@ void TileGraphics::updateGraphics() {
     cover.setVisible(false);
     foodItems.setVisible(carriesFood(*tile));
     if (carriesFood(*tile)) foodItems.init(tile->foodPoints);
-    const char* look = holds(*tile, kWalls) ? "wall" : "default";
+    const char* look = tile->hasObjective(kWalls) ? "wall" : "default";
     for (int k = 0; k < kBorders; ++k) border(k).gotoAndStop(look);
     updateIncomeViews();
     updateAlly();
