@@ -60,8 +60,6 @@ double recordedDay(const LocalTime& now) {
   return now.hour < kNightEnds ? today - 1 : today;
 }
 
-bool isTutorialTile(const Tile& t) { return t.BOARD_ID == 1 && t.ID >= 1 && t.ID <= 6; }
-
 }  // namespace
 
 MainIncome::Next MainIncome::checkGlobalEvent(bool freeEvent) {
@@ -151,7 +149,7 @@ void MainIncome::processTiles() {
 void MainIncome::collect(Tile& tile, Reward& reward, std::vector<std::shared_ptr<Tile>>& lost,
                          const std::shared_ptr<Tile>& own) {
   if (!tile.isOwned || tile.lost || BoardReach::isHazard(tile)) return;
-  if (!tile.hasObjective(kWalls) && !isTutorialTile(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
+  if (!tile.hasObjective(kWalls) && !MainBattle::isTileTutorial(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
     tile.lost = true;
     lost.push_back(own);
     return;
