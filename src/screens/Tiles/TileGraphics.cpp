@@ -5,6 +5,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/time/Tweens.h"
+#include "model/Kinds.h"
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
 #include "model/rules/GAMERULES.h"
@@ -43,7 +44,7 @@ const Season& seasonOf(const Tile& t) {
 }
 
 bool carriesFood(const Tile& t) {
-  return t.TYPE == "UNIT1" || t.TYPE == "UNIT2" || t.TYPE == "UNIT3" || t.TYPE == "RESOURCE";
+  return kind::isTribe(t.TYPE) || t.TYPE == "RESOURCE";
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ void TileGraphics::updateGraphics() {
 }
 
 void TileGraphics::updateIncomeViews() {
-  const bool tribe = tile->TYPE == "UNIT1" || tile->TYPE == "UNIT2" || tile->TYPE == "UNIT3";
+  const bool tribe = kind::isTribe(tile->TYPE);
   const bool base = tile->TYPE == "BASE";
   const bool resource = tile->TYPE == "RESOURCE";
   gold.setVisible(false);
