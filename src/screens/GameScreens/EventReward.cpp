@@ -48,7 +48,7 @@ EventReward::EventReward()
       xpGlow(child<IncomeGlow>("xpGlow")),
       cardList(child<CardListEvent>("cardList")),
       arrowMore(child("arrowMore")),
-      helpSwiper(child("helpSwiper")),
+      helpSwiper(child<HelpSwiper>("helpSwiper")),
       shareBtn(child("shareBtn")) {
   stop();
   cardList.init(kCardsPerScreen, 0, 0, 0, kAreaWidth, kAreaHeight);

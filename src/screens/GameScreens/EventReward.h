@@ -10,6 +10,7 @@
 
 #include "engine/clips/MovieClip.h"
 #include "engine/text/TextField.h"
+#include "ui/MenuItems/Hints.h"
 
 namespace rf {
 
@@ -41,7 +42,7 @@ class EventReward : public MovieClip {
   IncomeGlow& xpGlow;
   CardListEvent& cardList;
   DisplayObject& arrowMore;
-  DisplayObject& helpSwiper;
+  HelpSwiper& helpSwiper;
   DisplayObject& shareBtn;
 
   void initReward(std::shared_ptr<const Reward> reward, const Player* player,
