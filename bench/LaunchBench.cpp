@@ -42,7 +42,7 @@ double processCpuMs() {
 bool playable(const Main& main, const DesktopServices& services) {
   const auto& board = main.boardView.currentBoard;
   if (!board || !board->stage() || !board->visible() || !main.mouseChildren()) return false;
-  if (!main.stack.isBoardActive() || main.stack.inputBlocked()) return false;
+  if (!main.stack.isBoardActive()) return false;
   if (!main.menu || !main.menu->stage() || !main.menu->visible() || !main.menu->mouseChildren()) return false;
   if (main.isShown("titleScreen") || main.isShown("splash") || main.startup.introPlaying) return false;
   if (services.assets.pending() > 0) return false;
