@@ -139,10 +139,28 @@ void MainTutorial::resumeTutorial() {
 
 namespace {
 
+// What of `o` is drawn, in `space`'s units. A card keeps hidden parts (its price button, its
+// swap arrow) beyond its face, and a ring round all it holds would stand off the card.
+std::optional<Rect> drawnBounds(const DisplayObject& o, const DisplayObject& space) {
+  if (!o.visible() || o.alpha() <= 0) return std::nullopt;
+  std::optional<Rect> box;
+  if (auto content = o.contentBounds()) {
+    box = (space.concatenatedMatrix().inverted() * o.concatenatedMatrix()).mapRect(*content);
+  }
+  if (const auto* container = o.asContainer()) {
+    for (const auto& child : container->children()) {
+      if (child.get() == o.mask().get()) continue;
+      if (auto r = drawnBounds(*child, space)) box = box ? box->united(*r) : *r;
+    }
+  }
+  return box;
+}
+
 // A control hidden for its step (the dice tray before the first throw) is ringed where it stands.
 std::optional<Rect> boundsIn(const DisplayObject* control, const DisplayObject& space, bool hidden = false) {
   if (!control || !control->stage() || (!control->visible() && !hidden)) return std::nullopt;
-  const Rect r = control->getBounds(&space);
+  const std::optional<Rect> drawn = hidden ? std::nullopt : drawnBounds(*control, space);
+  const Rect r = drawn ? *drawn : control->getBounds(&space);
   if (r.width <= 0 || r.height <= 0) return std::nullopt;
   return r;
 }

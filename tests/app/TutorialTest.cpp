@@ -116,6 +116,10 @@ TEST_F(TutorialTest, TheSwapStepsSendTheReservesLastVikingIntoTheFirstColumn) {
     ready();
     pressRing();
     ASSERT_EQ(step(), next);
+    if (std::string_view(next) != "STRATEGY_2") continue;
+    // The ring fits the viking's card, not the hidden parts a card keeps below its face.
+    const Rect card = battle->playerPlaced.card(0).child("unitItems").getBounds(&main());
+    EXPECT_LE(overlay()->ring().bottom(), card.bottom() + TutorialScreen::kRingMargin + 1);
   }
   const auto reserve = battle->cardBox.views();
   ASSERT_FALSE(reserve.empty());
