@@ -36,18 +36,21 @@ struct TutorialStep {
   std::string_view name;
   double delay;
   std::string_view text;
+  // The control is a button, which clicks when pressed outside the tutorial too; the overlay
+  // takes the press in its place, so it plays the tap sound for it.
+  bool clicks = false;
 };
 constexpr TutorialStep kSteps[] = {
-    {"LAND", 2, "#tutorial_text1"},         {"INVADE", 1, "#tutorial_text2"},
-    {"PREPARE", 1, "#tutorial_text3"},      {"BATTLE", 1, "#tutorial_text4"},
+    {"LAND", 2, "#tutorial_text1"},         {"INVADE", 1, "#tutorial_text2", true},
+    {"PREPARE", 1, "#tutorial_text3", true}, {"BATTLE", 1, "#tutorial_text4"},
     {"STRATEGY_1", 1, "#tutorial_text5"},   {"STRATEGY_2", 0.75, "#tutorial_text6"},
     {"STRATEGY_3", 0.75, "#tutorial_text7"}, {"STRATEGY_4", 1.25, "#tutorial_text5_1"},
     {"STRATEGY_5", 0.5, "#tutorial_text5_2"}, {"LAND_2", 1, "#tutorial_text8"},
-    {"INVADE_2", 0.5, "#tutorial_text9"},   {"INVADE_3", 0.5, "#tutorial_text10"},
+    {"INVADE_2", 0.5, "#tutorial_text9"},   {"INVADE_3", 0.5, "#tutorial_text10", true},
     {"TUTORIALS", 0.5, "#tutorial_text11"}, {"TUTORIALS_HELP", 0.5, "#tutorial_text12"},
     {"EVENT", 0.5, "#tutorial_text13"},     {"DAILY", 0.5, "#tutorial_text14"},
     {"CURE1", 0.5, "#tutorial_textCure1"},  {"CURE2", 1, "#tutorial_textCure2"},
-    {"CURE3", 1, "#tutorial_textCure3"},
+    {"CURE3", 1, "#tutorial_textCure3", true},
 };
 
 bool stepOnMenu(std::string_view step) {
@@ -211,6 +214,7 @@ std::optional<Rect> MainTutorial::controlBounds(std::string_view step) const {
 
 void MainTutorial::tutorialInteract(Event*) {
   const std::string step = m_.tutorialStep;
+  if (const TutorialStep* s = stepOf(step); s && s->clicks) m_.audio.playTapSound();
   auto* battle = battleScreen();
   const auto strategy = [battle](std::size_t i) {
     if (!battle) return;
