@@ -194,7 +194,9 @@ bool Monkey::command(const std::string& line, std::string& fault) {
   if (recent_.size() > kRecentKept) recent_.erase(recent_.begin());
   std::ostringstream out;
   std::string error;
-  if (driver_.execute(line, out, error)) return true;
+  // Each input's screen is painted once, as the game's loop would, so the drawing code runs
+  // under the same checks as the rest; the frames of a wait in between nobody looks at.
+  if (driver_.execute(line, out, error) && driver_.draw(error)) return true;
   fault = line + ": " + error;
   return false;
 }
@@ -385,6 +387,9 @@ bool Monkey::logClean(std::string& fault) {
 }
 
 void Monkey::sampleMemory() {
+  // The graphics driver's copies of the pictures shown come and go with them: they would only
+  // blur the game's own figure.
+  driver_.dropRenderer();
   double mb = static_cast<double>(allocatedBytes()) / kMb;
   if (!memoryStarted_) {
     figures_.memoryStartMb = mb;
@@ -448,6 +453,12 @@ bool Monkey::oneInput(std::string& fault) {
 
 bool Monkey::buildSave(std::string& fault) {
   if (options_.start == Start::New) return true;
+  // The fixture sets hundreds of values: the store is written at each restart, not after each.
+  if (!driver_.holdWrites(true, fault) || !buildHeldSave(fault)) return false;
+  return driver_.holdWrites(false, fault);
+}
+
+bool Monkey::buildHeldSave(std::string& fault) {
   std::vector<std::string> lines = {"wait 16", "set tutorial_SKIP \"OK\"", "set tutorialsDone \"YES\"",
                                     "tap Main.titleScreen.buttons.playBtn", "wait 2",
                                     "set player.xp 24000", "set player.gold 40000", "set player.crystals 300",

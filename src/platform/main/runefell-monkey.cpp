@@ -3,6 +3,7 @@
 // not grow. With --server the real game server runs on loopback and goes down and up during the
 // run. Prints the run's figures; exits 1 on the first fault, with what led to it.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <exception>
@@ -25,12 +26,20 @@ const char* kUsage =
     "usage: runefell-monkey [--seed N] [--inputs N] [--start new|middle|late] [--server PROGRAM] [--data DIR]\n"
     "                       [--trace FILE]";
 
+// The store makes every write durable on the disk, which on a real disk takes far longer than
+// the game's own work: a run keeps its saves in memory where the system offers a folder there.
+std::filesystem::path tempRoot() {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code ec;
+  if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 struct TempData {
   std::filesystem::path path;
   TempData() {
     std::random_device rd;
-    path = std::filesystem::temp_directory_path() /
-           ("runefell-monkey-" + std::to_string(rd()) + std::to_string(rd()));
+    path = tempRoot() / ("runefell-monkey-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path);
   }
   ~TempData() {
