@@ -19,6 +19,7 @@
 #include "platform/ImageDecoding.h"
 #include "platform/SdlWindow.h"
 #include "platform/drive/JsonValues.h"
+#include "platform/drive/StopSignal.h"
 #include "platform/gl/GlRenderer.h"
 
 namespace rf {
@@ -29,8 +30,8 @@ constexpr int kDragSteps = 10;
 constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 constexpr double kSettleLimitMs = 10000;  // real time allowed for pending loads to finish
-// `draw` paints into a corner this size of the window: nobody looks at those pixels, and every
-// call of the renderer and the driver still runs, over few of them.
+// `draw` paints the stage this small: nobody looks at those pixels, and every call of the
+// renderer and the graphics driver still runs, over few of them.
 constexpr int kPaintWidth = 80;
 constexpr int kPaintHeight = 45;
 
@@ -189,7 +190,7 @@ void Driver::stop() {
 int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (!quitRequested_ && std::getline(in, line)) {
+  while (!quitRequested_ && !stopSignalled() && std::getline(in, line)) {
     ++number;
     std::string error;
     if (!execute(line, out, error)) {
@@ -249,7 +250,9 @@ void Driver::step(double ms) {
 }
 
 void Driver::runFor(double ms) {
-  for (double left = ms; left > 0 && !quitRequested_; left -= kFrameMs) step(std::min(kFrameMs, left));
+  for (double left = ms; left > 0 && !quitRequested_ && !stopSignalled(); left -= kFrameMs) {
+    step(std::min(kFrameMs, left));
+  }
 }
 
 bool Driver::tapAt(double x, double y, std::string&) {
@@ -496,11 +499,14 @@ bool Driver::openRenderer(std::string& error) {
   if (!window_) {
     // Headless: SDL's off-screen driver with Mesa's EGL, unless a display was asked for.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    window_ = SdlWindow::open({"Runefell", shotWidth(), shotHeight(), false}, error);
+    // `shot` paints into an image of its own, so the window need only hold what `draw` paints.
+    window_ = SdlWindow::open({"Runefell", kPaintWidth, kPaintHeight, false}, error);
     if (!window_) return false;
   }
   renderer_ = GlRenderer::create(error);
-  return renderer_ != nullptr;
+  if (!renderer_) return false;
+  renderer_->setTarget(kPaintWidth, kPaintHeight);
+  return true;
 }
 
 void Driver::dropRenderer() {
@@ -510,7 +516,6 @@ void Driver::dropRenderer() {
 
 bool Driver::draw(std::string& error) {
   if (!openRenderer(error)) return false;
-  renderer_->setTarget(kPaintWidth, kPaintHeight);
   if (!engine_->needsRedraw()) return true;
   const RenderList& frame = engine_->buildFrame();
   // The window's buffers are the driver's, made as it is first painted and freed only as the

@@ -1,5 +1,6 @@
 #include "platform/drive/Monkey.h"
 #include "platform/drive/StageSearch.h"
+#include "platform/drive/StopSignal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -533,6 +534,10 @@ bool Monkey::run(std::ostream& progress, std::string& fault) {
   sampleMemory();
   const long report = std::max(1L, options_.inputs / 10);
   for (figures_.inputs = 0; figures_.inputs < options_.inputs;) {
+    if (stopSignalled()) {
+      progress << "seed " << options_.seed << ": stopped by a signal after " << figures_.inputs << " inputs\n";
+      return true;
+    }
     if (!oneInput(fault)) return failed();
     ++figures_.inputs;
     if (!logClean(fault)) return failed();

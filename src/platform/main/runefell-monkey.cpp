@@ -18,6 +18,7 @@
 #include "platform/drive/Driver.h"
 #include "platform/drive/LoopbackServer.h"
 #include "platform/drive/Monkey.h"
+#include "platform/drive/StopSignal.h"
 #include "platform/main/shared/Game.h"
 
 namespace {
@@ -95,6 +96,7 @@ int run(int argc, char** argv) {
     options.serverUrl = server->url();
   }
   std::filesystem::create_directories(options.dataFolder);
+  rf::catchStopSignals();
   rf::Driver driver(options, rf::makeGame);
   std::string error;
   if (!driver.start(error)) return std::cerr << "runefell-monkey: " << error << "\n", 1;
@@ -112,6 +114,8 @@ int run(int argc, char** argv) {
   std::cout << "seed " << monkey.seed << ": " << f.inputs << " inputs, " << f.restarts << " restarts, "
             << f.serverFlips << " server flips, " << f.checks << " checks; memory " << f.memoryStartMb
             << " MB at the start, " << f.memoryEndMb << " MB at the end, " << f.memoryPeakMb << " MB at most\n";
+  // A run cut short by a signal proves nothing either way (its last check may have been cut too).
+  if (rf::stopSignalled()) return rf::stopSignalStatus();
   if (!ok) {
     std::cerr << "runefell-monkey: " << fault << "\n";
     return 1;
