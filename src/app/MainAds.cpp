@@ -3,7 +3,6 @@
 #include "app/Main.h"
 #include "core/Log.h"
 #include "engine/display/DisplayObjectContainer.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/services/Vibration.h"
 #include "engine/time/Scheduler.h"
@@ -158,10 +157,7 @@ void MainAds::playAdFyber() {
   }
   // A point video counts against the day's limit once it is on screen.
   if (videoRewardType == kPoints) save.set(kViewCount, save.get(kViewCount).real() + 1);
-  if (m_.services.analytics) {
-    m_.services.analytics->design(videoRewardType == kPoints ? "Advert:Video-reward" : "Advert:Video-reward-cure",
-                                  0);
-  }
+  m_.analytics.design(videoRewardType == kPoints ? "Advert:Video-reward" : "Advert:Video-reward-cure");
 }
 
 void MainAds::fyberVideoFinished(bool rewarded) {

@@ -12,9 +12,8 @@ struct Closer {
   std::function<void(Main&)> hide;
 };
 
-// The screens whose hide function is here; the others of the back key's list are removed as
-// they stand until their shares bring theirs (the card lists and boxes, the card screen, the
-// highscores).
+// The screens whose hide function is here; the card lists, boxes and the card screen close
+// through the cards' share first.
 const Closer kClosers[] = {
     // A retake's panel shows again when its purchase is put away.
     {"confirmBuy", [](Main& m) { m.purchases.cancelBuy(); }},
@@ -25,6 +24,7 @@ const Closer kClosers[] = {
     {"upgradeScreen", [](Main& m) { m.upgrades.hideStoreUpgrades(); }},
     {"captainScreen", [](Main& m) { m.captains.hideCaptains(); }},
     {"empireScreen", [](Main& m) { m.empire.hideEmpire(); }},
+    {"highscoresScreen", [](Main& m) { m.highscores.hideHighscores(); }},
     {"albumScreen", [](Main& m) { m.album.hideAlbum(); }},
 };
 

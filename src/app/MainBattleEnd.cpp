@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/Main.h"
-#include "engine/services/Analytics.h"
 #include "engine/time/Scheduler.h"
 #include "model/Cards/ChestCard.h"
 #include "model/Cards/UnitCard.h"
@@ -48,8 +47,8 @@ constexpr QuestStep kQuestSteps[] = {
 };
 
 // The captain's board and ladder step as the analytics' levels of "Boss".
-std::string bossLevels(const MainCaptains& c) {
-  return "Boss:" + numberText(c.captainBoardID) + ":" + numberText(c.captainDifficulty);
+std::vector<std::string> bossLevels(const MainCaptains& c) {
+  return {"Boss", numberText(c.captainBoardID), numberText(c.captainDifficulty)};
 }
 
 }  // namespace
@@ -183,8 +182,7 @@ void MainBattle::avengeRaid() {
 }
 
 void MainBattle::winCaptain(Reward& reward) {
-  if (m_.services.analytics)
-    m_.services.analytics->progression(ProgressionStatus::Complete, bossLevels(m_.captains), 0);
+  m_.analytics.progression(true, bossLevels(m_.captains));
   const auto& c = m_.captains;
   m_.player->captainsDefeated[numberText(c.captainBoardID) + "_" + c.captainType] += 1;
   m_.empire.showEmpire();
@@ -236,8 +234,7 @@ void MainBattle::defeat(Event*) {
   if (captain) {
     m_.tutorials.checkCompletedTutorial(kTaskCaptain);
     m_.empire.showEmpire();
-    if (m_.services.analytics)
-      m_.services.analytics->progression(ProgressionStatus::Fail, bossLevels(m_.captains), 0);
+    m_.analytics.progression(false, bossLevels(m_.captains));
   }
   m_.isRaiding = false;
   m_.isCaptain = false;

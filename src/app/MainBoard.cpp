@@ -77,7 +77,6 @@ void MainBoard::navigateBackFromUser() { m_.back.navigateBackFromUser(); }
 bool MainBoard::retakeSpinning() const { return m_.retake.retakeSpinning(); }
 void MainBoard::stopMoveBoard(Event*) { m_.boardView.stopMoveBoard(); }
 void MainBoard::showEmpireMouse(Event* event) { m_.empire.showEmpireMouse(event); }
-void MainBoard::showProfile(Event*) {}
 
 void MainBoard::showDebug(Event*) {
   if (m_.debugBar) return;

@@ -51,7 +51,6 @@ class MainBoard : public Lifetime {
   void closeByName(std::string_view name);
   void stopMoveBoard(Event* event = nullptr);
   void showEmpireMouse(Event* event = nullptr);
-  void showProfile(Event* event = nullptr);
   void showDebug(Event* event = nullptr);
   void hideDebug(Event* event = nullptr);
 

@@ -1,11 +1,8 @@
 #include "app/MainIncome.h"
 
-#include <algorithm>
-
 #include "app/Main.h"
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Analytics.h"
 #include "engine/text/TextField.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Kinds.h"
@@ -62,12 +59,6 @@ double recordedDay(const LocalTime& now) {
   const double today = TimeManager::totalDaysOf(now);
   return now.hour < kNightEnds ? today - 1 : today;
 }
-
-bool holds(const Tile& t, double objective) {
-  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
-}
-
-bool isTutorialTile(const Tile& t) { return t.BOARD_ID == 1 && t.ID >= 1 && t.ID <= 6; }
 
 }  // namespace
 
@@ -152,18 +143,18 @@ void MainIncome::processTiles() {
   m_.save.set(keys::NumEvents, m_.save.get(keys::NumEvents).real(0) + 1);
   m_.progression.checkAlbum(reward->CARDS, true);
   m_.save.saveGame();
-  if (m_.services.analytics) m_.services.analytics->design("empire:income", 0);
+  m_.analytics.design("empire:income");
 }
 
 void MainIncome::collect(Tile& tile, Reward& reward, std::vector<std::shared_ptr<Tile>>& lost,
                          const std::shared_ptr<Tile>& own) {
   if (!tile.isOwned || tile.lost || BoardReach::isHazard(tile)) return;
-  if (!holds(tile, kWalls) && !isTutorialTile(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
+  if (!tile.hasObjective(kWalls) && !MainBattle::isTileTutorial(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
     tile.lost = true;
     lost.push_back(own);
     return;
   }
-  if (!holds(tile, kIncome)) return;
+  if (!tile.hasObjective(kIncome)) return;
   const auto income = GAMERULES::getTileReward(tile, *m_.player);
   reward.GOLD += income->GOLD;
   reward.XP += income->XP;
@@ -204,7 +195,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
   eventReward->initReward(reward, m_.player.get(), lost);
   eventReward->on(popup::kCloseWindow, this, "close", [this](Event& e) { removeEventReward(&e); });
   if (!m_.save.has(kCardsDragged) && reward->CARDS.size() > kHintAboveCards) {
-    eventReward->helpSwiper.setVisible(true);
+    eventReward->helpSwiper.show();
     eventReward->on("DRAGGING_CHECK", this, "dragged", [this](Event& e) { unitsDraggedEvent(&e); });
   }
   m_.stack.open(eventReward, kWindow);
@@ -213,7 +204,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
 void MainIncome::unitsDraggedEvent(Event*) {
   m_.save.set(kCardsDragged, keys::Ok);
   m_.save.flush();
-  if (eventReward) eventReward->helpSwiper.setVisible(false);
+  if (eventReward) eventReward->helpSwiper.hide();
 }
 
 void MainIncome::removeEventReward(Event*) {

@@ -4,7 +4,6 @@
 
 #include "app/Main.h"
 #include "core/Numbers.h"
-#include "engine/services/Analytics.h"
 #include "model/LevelManager.h"
 #include "model/ModelServices.h"
 #include "model/Player.h"
@@ -87,9 +86,7 @@ void MainLevels::levelUp() {
   if (social && social->supported() && m_.player->getLevel() >= kSocialHintLevel && !social->signedIn()) {
     hint(kHelpSync, "#reminder", "#reminder_save");
   }
-  if (m_.services.analytics) {
-    m_.services.analytics->design("LvlUp:" + std::to_string(m_.currentLvlPlayer), 0);
-  }
+  m_.analytics.design("LvlUp:" + std::to_string(m_.currentLvlPlayer));
   m_.online.sendEmpireSQL();  // only while the social setting is on
 }
 

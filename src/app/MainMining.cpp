@@ -4,7 +4,6 @@
 
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Analytics.h"
 #include "model/Cards/CardCollection.h"
 #include "model/Cards/UnitCard.h"
 #include "model/Player.h"
@@ -79,9 +78,7 @@ void MainMining::hideMiningGame(Event*) {
 
 void MainMining::miningLevelUp(Event*) {
   m_.tutorials.checkCompletedTutorial(kTutorialTaskMining);
-  if (m_.services.analytics && miningGame) {
-    m_.services.analytics->design("LvlUpMining", miningGame->skillLevel);
-  }
+  if (miningGame) m_.analytics.design("LvlUpMining", miningGame->skillLevel);
 }
 
 void MainMining::miningCardTapped(Event*) {

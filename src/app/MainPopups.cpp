@@ -9,7 +9,6 @@
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
-#include "engine/services/Analytics.h"
 #include "engine/store/SaveStore.h"
 #include "engine/text/TextField.h"
 #include "model/LevelManager.h"
@@ -163,6 +162,7 @@ void MainPopups::showRefillScreenAp(Event*) {
     auto& text = popup::field(confirm, "infoText");
     LangTool::translate("#refill_points_confirm", text);
     popup::fillField(text, whole(m_.currentApCost), whole(GAMERULES::AP_MAX));
+    confirm.centreText();
     confirm.setVisible(true);
   });
   auto& confirm = box->child<DisplayObjectContainer>("confirmScreen");
@@ -194,7 +194,7 @@ void MainPopups::confirmSpendCrystals(Event*) {
     return;
   }
   m_.player->crystals -= cost;
-  if (m_.services.analytics) m_.services.analytics->design("Crystals:Refilled", cost);
+  m_.analytics.design("Crystals:Refilled", cost);
   ModelServices::reportResource("crystals", -toS32(cost), "game");
   m_.player->ap = GAMERULES::AP_MAX;
   m_.save.set(keys::ExtraSeconds, 0);

@@ -2,7 +2,6 @@
 
 #include "app/Main.h"
 #include "engine/clips/ClipLibrary.h"
-#include "engine/services/Analytics.h"
 #include "engine/text/TextField.h"
 #include "engine/time/Scheduler.h"
 #include "core/Numbers.h"
@@ -198,7 +197,7 @@ void MainPurchases::captain(MainPurchases& p, double price) {
 }
 
 void MainPurchases::raid(MainPurchases& p, double) {
-  if (p.m_.services.analytics) p.m_.services.analytics->design("Raid:Started", 0);
+  p.m_.analytics.design("Raid:Started");
   p.m_.board.showLoadingScreen("RAID");
   p.m_.online.startRaidSQL();  // its reply charges the points
 }

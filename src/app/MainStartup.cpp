@@ -80,6 +80,9 @@ void MainStartup::loadIntro() {
   connected_ = true;
   auto* video = m_.services.video;
   video->onStatus = [this](VideoStatus s) { onVideoStatus(static_cast<int>(s)); };
+  video->onMetaData = [this](const VideoInfo& i) {
+    client_.onMetaData({i.durationS, i.width, i.height, i.frameRate});
+  };
   removeSplash();
 }
 
@@ -136,6 +139,7 @@ void MainStartup::endVideoIntro(Event*) {
   auto* video = m_.services.video;
   video->setViewport({0, 0, 0, 0});
   video->onStatus = nullptr;
+  video->onMetaData = nullptr;
   video->close();
   connected_ = false;
   if (auto* s = Scheduler::current()) s->offFrame(this, &MainStartup::showFrame);

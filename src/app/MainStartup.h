@@ -8,6 +8,7 @@
 
 #include "core/Events.h"
 #include "core/Lifetime.h"
+#include "ui/util/CustomClient.h"
 
 namespace rf {
 
@@ -47,6 +48,7 @@ class MainStartup : public Lifetime {
   Main& m_;
   bool connected_ = false;  // the intro's stream is open
   std::shared_ptr<Bitmap> plane_;
+  CustomClient client_;  // hears what the intro's file says about itself
   unsigned long long shownSerial_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include "app/Main.h"
 #include "core/Numbers.h"
 #include "engine/display/DisplayEvents.h"
-#include "engine/services/Analytics.h"
 #include "engine/time/Scheduler.h"
 #include "model/Kinds.h"
 #include "model/NumberText.h"
@@ -91,7 +90,7 @@ void MainTraining::deactivateTraining() {
   if (m_.trainingTimer) m_.trainingTimer->stop();
   m_.trainingTimeLeft = 0;
   if (kind.empty() || kind == kNone) return;
-  if (m_.services.analytics) m_.services.analytics->design("Training:" + kind, 0);
+  m_.analytics.design("Training:" + kind);
   if (!m_.isRestoring) {
     if ((kind == kind::FOOD || kind == kind::MASTERY) && m_.menu) {
       const std::string counter = kind == kind::FOOD ? "foodItem" : "masteryItem";

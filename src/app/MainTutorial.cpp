@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
-#include "engine/services/Analytics.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
 #include "model/Tiles/Tile.h"
@@ -206,7 +205,7 @@ void MainTutorial::tutorialInteract(Event*) {
     return;
   }
   if (step == "DAILY") {
-    if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Complete, "TUTORIAL", 0);
+    m_.analytics.progression(true, {"TUTORIAL"});
     m_.battle.showDailyQuest();
     return;
   }

@@ -5,7 +5,6 @@
 #include "app/Main.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
-#include "engine/services/Analytics.h"
 #include "engine/time/Scheduler.h"
 #include "model/Player.h"
 #include "model/rules/GAMERULES.h"
@@ -62,7 +61,7 @@ void MainTutorials::checkCompletedTutorials(Event*) {
     m_.player->crystals += GAMERULES::TUTORIALS_REWARD;
     save.set(keys::TutorialsDone, keys::Yes);
     save.saveGame();
-    if (m_.services.analytics) m_.services.analytics->progression(ProgressionStatus::Complete, "TUTORIAL_EXTRA", 0);
+    m_.analytics.progression(true, {"TUTORIAL_EXTRA"});
   }
   if (save.text(keys::TutorialsDone) == keys::Yes && m_.menu) m_.menu->hideTutorials();
 }

@@ -1,12 +1,12 @@
 #include "model/BadWords.h"
 
-#include <cstdint>
+#include "core/Utf8.h"
 
 namespace rf {
 
 namespace {
 
-std::uint32_t lowerOf(std::uint32_t c) {
+char32_t lowerOf(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 0x20;
   if (c < 0x80) return c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
@@ -19,48 +19,12 @@ std::uint32_t lowerOf(std::uint32_t c) {
   return c;
 }
 
-void append(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 }  // namespace
 
 std::string BadWords::lowerCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    bool whole = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
-    std::uint32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; whole && k < len; ++k) {
-      const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((cont & 0xC0) != 0x80) whole = false;
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if (!whole) {  // a stray byte is kept as it is
-      out.push_back(text[i]);
-      ++i;
-      continue;
-    }
-    append(out, lowerOf(c));
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
+  auto t = utf8Decode(text);
+  for (auto& c : t) c = lowerOf(c);
+  return utf8Encode(t);
 }
 
 const std::vector<std::string>& BadWords::badwords() {

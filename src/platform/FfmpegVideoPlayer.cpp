@@ -60,6 +60,17 @@ struct FfmpegVideoPlayer::Decoder {
     return true;
   }
 
+  VideoInfo info() const {
+    VideoInfo i;
+    if (format->duration != AV_NOPTS_VALUE) i.durationS = static_cast<double>(format->duration) / AV_TIME_BASE;
+    i.width = codec->width;
+    i.height = codec->height;
+    // The nominal rate; the average of a short film counts its last frame's time short.
+    const AVStream* st = format->streams[stream];
+    i.frameRate = av_q2d(st->r_frame_rate.num ? st->r_frame_rate : st->avg_frame_rate);
+    return i;
+  }
+
   // A film whose sound cannot be decoded plays silent.
   void openSound(const AudioSink& sink) {
     const AVCodec* dec = nullptr;
@@ -132,6 +143,7 @@ bool FfmpegVideoPlayer::play(const std::string& path) {
     sound_->setPaused(true);  // the sound starts with the first frame shown
     sound_->clear();
   }
+  const VideoInfo info = decoder->info();
   decoder_ = std::move(decoder);
   ended_ = failed_ = stopping_ = false;
   announced_ = false;
@@ -140,6 +152,7 @@ bool FfmpegVideoPlayer::play(const std::string& path) {
   position_ = 0;
   status_ = VideoStatus::Playing;
   worker_ = std::thread([this] { decodeLoop(); });
+  if (onMetaData) onMetaData(info);
   return true;
 }
 

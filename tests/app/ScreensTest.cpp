@@ -158,6 +158,15 @@ TEST_F(ScreensTest, TheBackKeyClosesTheFirstOpenScreenOfItsList) {
   EXPECT_TRUE(engine->input().back()) << "with nothing to close it does nothing, and stays";
 }
 
+TEST_F(ScreensTest, TheBackKeyClosesTheHighscoresAsTheirCloseButtonDoes) {
+  startAndPlay();
+  main().highscores.showHighscores();
+  ASSERT_TRUE(main().highscores.isOpen());
+  engine->input().back();
+  EXPECT_FALSE(shown("highscoresScreen"));
+  EXPECT_EQ(main().highscores.highscoresScreen, nullptr) << "a closed list takes no more replies";
+}
+
 TEST_F(ScreensTest, NullifyRemovesNamedBoxesOnly) {
   startAndPlay();
   auto named = fakeScreen("gameInfo");

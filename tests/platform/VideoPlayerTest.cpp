@@ -137,7 +137,13 @@ TEST(FfmpegVideoPlayer, ShowsFramesOnTheGameClockAndReportsTheEnd) {
   test::TempFolder dir;
   ASSERT_TRUE(writeClip((dir.path() / "intro.mp4").string(), 10));
   FfmpegVideoPlayer video(dir.str());
+  VideoInfo info;
+  video.onMetaData = [&info](const VideoInfo& i) { info = i; };
   ASSERT_TRUE(video.play("intro.mp4"));
+  EXPECT_EQ(info.width, 64) << "the file tells its size before the first frame";
+  EXPECT_EQ(info.height, 48);
+  EXPECT_NEAR(info.frameRate, 10, 0.01);
+  EXPECT_NEAR(info.durationS, 1, 0.2);
   std::vector<std::uint32_t> colours;
   auto seen = playOut(video, 20, 5000, &colours);
   ASSERT_EQ(seen, (std::vector<VideoStatus>{VideoStatus::Playing, VideoStatus::Stopped}));

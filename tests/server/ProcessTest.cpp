@@ -3,101 +3,24 @@
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
 #pragma GCC diagnostic ignored "-Wrestrict"
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "core/FormEncoding.h"
 #include "server/LoopbackClient.h"
 #include "server/ServerFixture.h"
+#include "server/ServerProcess.h"
 #include "server/Storage.h"
 
 namespace rf::server::testing {
 namespace {
 
-// The real program in a child process, on a free loopback port.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::string& db, rlim_t maxFiles = 0) {
-    const char* build = std::getenv("RUNEFELL_BUILD");
-    const std::string program = std::string(build ? build : "build/release") + "/bin/runefell-server";
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 2);
-      ::close(out[0]);
-      ::setenv("RUNEFELL_PASS_KEY", kPassKey, 1);
-      if (maxFiles) {
-        const rlimit limit{maxFiles, maxFiles};
-        ::setrlimit(RLIMIT_NOFILE, &limit);
-      }
-      ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--listen", "127.0.0.1:0", nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    // The port is in the line that says the server listens.
-    std::string seen;
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1) {
-      seen += c;
-      const auto at = seen.find("listening on 127.0.0.1:");
-      if (at != std::string::npos && c == '\n') {
-        port_ = static_cast<std::uint16_t>(std::stoi(seen.substr(at + 23)));
-        break;
-      }
-    }
-    // Keep reading its log so that the child never blocks on a full pipe.
-    drain_ = std::thread([fd = out[0]] {
-      char buffer[4096];
-      while (::read(fd, buffer, sizeof buffer) > 0) {
-      }
-      ::close(fd);
-    });
-  }
-  ~ServerProcess() {
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGKILL);
-      wait();
-    }
-    if (drain_.joinable()) drain_.join();
-  }
-  std::uint16_t port() const { return port_; }
-  // Processor time the child has used so far, in seconds.
-  double cpuSeconds() const {
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream fields(all.substr(all.rfind(')') + 2));
-    std::string skip;
-    for (int i = 0; i < 11; ++i) fields >> skip;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-  }
-  void signal(int sig) { ::kill(pid_, sig); }
-  int wait() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return status;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::uint16_t port_ = 0;
-  bool reaped_ = false;
-  std::thread drain_;
-};
+using test::ServerProcess;
 
 // Writers that each rename their own player over and over and remember the last name answered.
 struct RenameLoad {
@@ -169,7 +92,7 @@ class ProcessTest : public ::testing::Test {
 };
 
 TEST_F(ProcessTest, AKillUnderLoadLosesNoAcknowledgedWrite) {
-  ServerProcess server(db_);
+  ServerProcess server(db_, kPassKey);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
   // The kill lands once the load is well under way, however slowly a loaded machine lets it start.
@@ -189,7 +112,7 @@ TEST_F(ProcessTest, AKillUnderLoadLosesNoAcknowledgedWrite) {
 }
 
 TEST_F(ProcessTest, TerminationAnswersEveryRequestUnderWay) {
-  ServerProcess server(db_);
+  ServerProcess server(db_, kPassKey);
   ASSERT_NE(server.port(), 0);
   RenameLoad load(server.port());
   ASSERT_TRUE(load.waitForAcknowledged(kAcknowledgedBeforeKill, kLoadDeadline)) << "the server answered too few writes";
@@ -209,7 +132,7 @@ TEST_F(ProcessTest, RunningOutOfConnectionsNeitherSpinsNorStops) {
   // The sanitizers' own checks open descriptors, and fail when there are none to be had.
   GTEST_SKIP() << "not with sanitizers: they need descriptors of their own";
 #endif
-  ServerProcess server(db_, 64);
+  ServerProcess server(db_, kPassKey, 0, 64);
   ASSERT_NE(server.port(), 0);
   std::vector<std::unique_ptr<LoopbackClient>> crowd;
   for (int i = 0; i < 100; ++i) {

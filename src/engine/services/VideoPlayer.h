@@ -11,6 +11,11 @@ namespace rf {
 
 enum class VideoStatus { Idle, Playing, Paused, Stopped, Failed };
 
+// What an opened file says about its video.
+struct VideoInfo {
+  double durationS = 0, width = 0, height = 0, frameRate = 0;
+};
+
 struct VideoViewport {
   double x = 0, y = 0, width = 0, height = 0;  // stage units
 };
@@ -41,6 +46,8 @@ class VideoPlayer {
   virtual void poll(double nowMs) = 0;
 
   std::function<void(VideoStatus)> onStatus;
+  // Told once a file has opened, on the game thread, before play() returns.
+  std::function<void(const VideoInfo&)> onMetaData;
 };
 
 }  // namespace rf

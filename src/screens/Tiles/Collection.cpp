@@ -10,6 +10,7 @@
 #include "screens/Tiles/BoardMarker.h"
 #include "screens/Tiles/BoardSea.h"
 #include "screens/Tiles/TileGraphics.h"
+#include "ui/util/HitTesterBitmap.h"
 
 namespace rf {
 
@@ -152,7 +153,7 @@ std::vector<PlacedMarker> Collection::markers() const {
 TileGraphics* Collection::tileAt(double stageX, double stageY) const {
   for (int i = numChildren() - 1; i >= 0; --i) {
     auto* view = dynamic_cast<TileGraphics*>(getChildAt(i));
-    if (view && view->mouseArea.hitTestPoint(stageX, stageY, true)) return view;
+    if (view && HitTesterBitmap::HitTest(view->mouseArea, {stageX, stageY})) return view;
   }
   return nullptr;
 }

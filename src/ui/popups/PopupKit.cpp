@@ -1,5 +1,7 @@
 #include "ui/popups/PopupKit.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/text/TextField.h"
@@ -47,9 +49,13 @@ void fillField(TextField& f, std::string_view x, std::string_view y, std::string
   f.setText(fill(fill(fill(f.text(), "[X]", x), "[Y]", y), "[Z]", z));
 }
 
-void noInput(DisplayObject& object) {
-  object.setMouseEnabled(false);
-  if (auto* c = object.asContainer()) c->setMouseChildren(false);
+TextRoom roomOf(const TextField& f) { return {f.y(), f.height()}; }
+
+void centreIn(TextField& f, const TextRoom& room) {
+  const double drop = std::max(0.0, (room.height - f.textHeight()) / 2);
+  // The box keeps its designed lower edge, so it reaches over no button below it.
+  f.setY(room.top + drop);
+  f.setHeight(room.height - drop);
 }
 
 void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,

@@ -13,10 +13,10 @@ std::string n(double v) {
 }  // namespace
 
 void CustomClient::onMetaData(const MetaData& i) {
-  log::info("metadata duration= " + n(i.duration) + n(i.width) + n(i.height) + n(i.framerate));
+  log::debug("metadata duration= " + n(i.duration) + " " + n(i.width) + " " + n(i.height) + " " + n(i.framerate));
 }
 
-void CustomClient::onCuePoint(const CuePoint& i) { log::info("cuepoint time=" + n(i.time) + i.name + i.type); }
+void CustomClient::onCuePoint(const CuePoint& i) { log::debug("cuepoint time=" + n(i.time) + " " + i.name + " " + i.type); }
 
 void CustomClient::onXMPData() { dispatch("PLAY_VIDEO", true); }
 

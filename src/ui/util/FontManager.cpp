@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/Utf8.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/text/TextField.h"
 #include "ui/util/TextCase.h"
@@ -9,9 +10,9 @@
 namespace rf {
 
 std::string FontManager::sentenceCase(std::string_view text) {
-  auto t = text::decode(text);
+  auto t = utf8Decode(text);
   for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == 0 ? text::toUpper(t[i]) : text::toLower(t[i]);
-  return text::encode(t);
+  return utf8Encode(t);
 }
 
 std::string FontManager::toCaps(std::string_view text) {
@@ -28,9 +29,9 @@ std::string FontManager::toFirstCaps(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const auto end = text.find(' ', start);
-    auto piece = text::decode(text.substr(start, end == std::string_view::npos ? end : end - start));
+    auto piece = utf8Decode(text.substr(start, end == std::string_view::npos ? end : end - start));
     if (!piece.empty()) piece[0] = text::toUpper(piece[0]);
-    out += text::encode(piece);
+    out += utf8Encode(piece);
     out += ' ';
     if (end == std::string_view::npos) break;
     start = end + 1;

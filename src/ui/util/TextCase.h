@@ -12,8 +12,4 @@ char32_t toUpper(char32_t c);
 std::string lower(std::string_view utf8);
 std::string upper(std::string_view utf8);
 
-// The text split into code points and joined back; invalid bytes are kept as they are.
-std::u32string decode(std::string_view utf8);
-std::string encode(std::u32string_view text);
-
 }  // namespace rf::text

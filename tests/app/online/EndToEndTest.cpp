@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/GameFixture.h"
-#include "app/online/ServerProcess.h"
 #include "core/FormEncoding.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
@@ -31,6 +30,7 @@
 #include "screens/Social/SocialScreen.h"
 #include "screens/Social/UserItems.h"
 #include "screens/Social/UserScreen.h"
+#include "server/ServerProcess.h"
 #include "ui/lang/LangTool.h"
 #include "ui/popups/ConfirmBuy.h"
 #include "ui/popups/Dialog.h"

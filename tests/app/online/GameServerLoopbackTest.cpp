@@ -23,7 +23,7 @@
 #include "model/Settings.h"
 #include "model/rules/GAMERULES.h"
 #include "platform/CurlHttpClient.h"
-#include "app/online/ServerProcess.h"
+#include "server/ServerProcess.h"
 
 namespace rf {
 namespace {

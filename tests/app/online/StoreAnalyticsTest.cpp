@@ -1,6 +1,7 @@
 // The business event of a store purchase: reported on Android only, priced by the product's
-// number, with the cart and the store's receipt.
+// number, with the cart and the store's receipt. A failing analytics service holds up nothing.
 #include "app/GameFixture.h"
+#include "model/rules/GAMERULES.h"
 
 namespace rf {
 namespace {
@@ -49,6 +50,45 @@ TEST_F(StoreAnalyticsTest, EachPurchaseOnAndroidReportsItsPriceItemCartAndReceip
       EXPECT_TRUE(events.empty()) << c.id << " on iOS";
     }
   }
+}
+
+TEST_F(StoreAnalyticsTest, AFailingServiceHoldsUpNoneOfTheMomentsItReports) {
+  startAndPlay();
+  main().storefront.showStore();
+  settle();
+  fakes.analytics.failing = true;
+
+  player().ap = 40;
+  main().popups.showRefillScreenAp();
+  main().popups.confirmSpendCrystals();
+  EXPECT_EQ(player().ap, 100) << "the refill";
+
+  const std::uint32_t level = player().level("trainingHP");
+  main().training.startTraining("HP");
+  main().training.deactivateTraining();
+  EXPECT_EQ(player().level("trainingHP"), level + 1) << "the end of a training";
+
+  const double crystals = player().crystals;
+  buy("brakmoor_crystal1", true);
+  BillingResult consumed;
+  consumed.outcome = BillingOutcome::Consumed;
+  consumed.productId = "brakmoor_crystal1";
+  fakes.billing.emit(consumed);
+  settle();
+  EXPECT_EQ(player().crystals, crystals + 40) << "a purchase on Android";
+
+  main().isCaptain = true;
+  main().captains.captainBoardID = 1;
+  main().captains.captainDifficulty = 0;
+  main().captains.captainType = "UNIT1";
+  main().captains.captainOpponent = GAMERULES::getCaptain(1, 0, "UNIT1");
+  main().battle.battleCards = player().cardDeck;
+  main().battle.startBattle();
+  settle();
+  ASSERT_TRUE(main().battle.battleScreen);
+  main().battle.defeat();
+  EXPECT_FALSE(main().battle.battleScreen) << "a captain battle's end";
+  EXPECT_FALSE(main().isCaptain);
 }
 
 }  // namespace

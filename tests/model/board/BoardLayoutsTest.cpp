@@ -258,6 +258,24 @@ TEST(BoardLayouts, OwnableLandReachesBothUnlockTargets) {
   EXPECT_GE(first + second, GAMERULES::BOARD_UNLOCK_TARGETS[1]);
 }
 
+TEST(BoardLayouts, TheNextBoardOpensBeforeTheHardestLandOfATier) {
+  // Each tier's hardest defenders come once the player has grown on the gentler land: the tiles
+  // of the open boards below their tier's top difficulty, and every board's base, reach the
+  // target that opens the next board.
+  int gentle = 0;
+  for (int board : {1, 2}) {
+    SCOPED_TRACE("board " + std::to_string(board));
+    const Layout layout = readLayout(board);
+    for (int id : ownableFromBase(layout)) {
+      const bool hardest = layout.difficulty(id) == 3 * layout.tier(id);
+      gentle += id == 0 || (layout.tier(id) == board && !hardest) ? 1 : 0;
+    }
+    EXPECT_GE(gentle, GAMERULES::BOARD_UNLOCK_TARGETS[static_cast<std::size_t>(board - 1)]);
+    // Board 1 counts fully toward the second target, as its harder land is won by then.
+    if (board == 1) gentle = static_cast<int>(ownableFromBase(layout).size());
+  }
+}
+
 TEST(BoardLayouts, FirstBoardHasItsFixedTutorialTiles) {
   const Layout layout = readLayout(1);
   for (int id = 1; id <= 6; ++id) {
