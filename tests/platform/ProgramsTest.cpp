@@ -176,9 +176,11 @@ TEST(Programs, SigtermStopsTheTestProgramsBetweenTwoInputs) {
     std::this_thread::sleep_for(std::chrono::seconds(6));
     kill(pid, SIGTERM);
     EXPECT_EQ(waitFor(pid, 30), 128 + SIGTERM) << read(err);
-    const auto saves = c.program == std::string("runefell-drive") ? dir.path() / "saves" : dir.path() / "saves" / "game";
+    const auto saves =
+        c.program == std::string("runefell-drive") ? dir.path() / "saves" : dir.path() / "saves" / "game";
     bool stored = false;
-    for (const auto& e : std::filesystem::directory_iterator(saves)) stored |= e.path().extension() == ".store";
+    for (const auto& e : std::filesystem::directory_iterator(saves))
+      stored |= e.path().extension() == ".store";
     EXPECT_TRUE(stored) << "no save in " << saves;
   }
 }

@@ -535,7 +535,8 @@ bool Monkey::run(std::ostream& progress, std::string& fault) {
   const long report = std::max(1L, options_.inputs / 10);
   for (figures_.inputs = 0; figures_.inputs < options_.inputs;) {
     if (stopSignalled()) {
-      progress << "seed " << options_.seed << ": stopped by a signal after " << figures_.inputs << " inputs\n";
+      progress << "seed " << options_.seed << ": stopped by a signal after " << figures_.inputs
+               << " inputs\n";
       return true;
     }
     if (!oneInput(fault)) return failed();
