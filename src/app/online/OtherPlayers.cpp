@@ -26,16 +26,10 @@ constexpr std::uint32_t kMaxTileId = 92;
 constexpr std::uint32_t kMaxCalendar = 100'000;
 constexpr std::size_t kMaxIdBytes = 64;
 
-constexpr std::array kTileTypes = {"BASE",    "UNIT1",    "UNIT2",    "UNIT3",    "RESOURCE", "FARM",
-                                   "MASTERY", "BLANK",    "BLANK1",   "HAZARD1",  "HAZARD2",  "HAZARD3",
-                                   "BOOSTER1", "BOOSTER2", "BOOSTER3", "BOOSTER4", "BOOSTER5"};
-constexpr std::array kTribes = {"UNIT1", "UNIT2", "UNIT3"};
-constexpr std::array kProfessions = {"BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE", "Z_DEFAULT"};
-
-template <class List>
-bool known(const List& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
+using reply::known;
+using reply::kProfessions;
+using reply::kTileTypes;
+using reply::kTribes;
 
 std::string row(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
   std::string name;
