@@ -275,7 +275,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
     map.set(row("tile", *id), tile);
     out.tiles.set(key, map);
     all.push_back(tile);
-    const bool hasThird = std::find(tile->objectives.begin(), tile->objectives.end(), 3.0) != tile->objectives.end();
+    const bool hasThird = tile->hasObjective(3);
     if (!tile->lost && type != "BASE" && !hasThird) out.hasInvasionTile = true;
     if (!tile->lost && type.find("BOOSTER") != std::string::npos) p->tileBoosters.push_back(tile);
     ++out.numTiles;
