@@ -35,9 +35,7 @@ namespace {
 constexpr std::string_view kUnit = "UNIT";
 constexpr std::string_view kStrategy = "STRATEGY";
 constexpr std::string_view kChest = "CHEST";
-constexpr std::string_view kItem = "ITEM";
 constexpr std::string_view kLevel = "LEVEL";
-constexpr std::string_view kDeath = "DEATH";
 
 // Tags of the view's delayed calls.
 constexpr std::string_view kDrawLater = "drawLater";
