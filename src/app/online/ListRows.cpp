@@ -106,6 +106,7 @@ std::vector<WantedRow> wantedRows(const FormFields& r) {
 
 std::vector<double> trophies(const FormFields& r, const std::vector<std::string>& names) {
   std::vector<double> out;
+  out.reserve(names.size());
   for (const auto& name : names) out.push_back(amount(r, name));
   return out;
 }

@@ -52,7 +52,7 @@ void noInput(DisplayObject& object) {
   if (auto* c = object.asContainer()) c->setMouseChildren(false);
 }
 
-void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
+void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn) {
   clip.child(child).on(events::MouseDown, owner, tag, [fn = std::move(fn)](Event&) { fn(); });
 }

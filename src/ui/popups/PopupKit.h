@@ -31,7 +31,7 @@ void fillField(TextField& field, std::string_view x, std::string_view y = {}, st
 // Neither the object nor anything in it takes presses.
 void noInput(DisplayObject& object);
 // Runs `fn` on each press of the named child.
-void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
+void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn);
 
 }  // namespace popup
