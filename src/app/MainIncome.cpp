@@ -203,7 +203,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
   eventReward->initReward(reward, m_.player.get(), lost);
   eventReward->on(popup::kCloseWindow, this, "close", [this](Event& e) { removeEventReward(&e); });
   if (!m_.save.has(kCardsDragged) && reward->CARDS.size() > kHintAboveCards) {
-    eventReward->helpSwiper.setVisible(true);
+    eventReward->helpSwiper.show();
     eventReward->on("DRAGGING_CHECK", this, "dragged", [this](Event& e) { unitsDraggedEvent(&e); });
   }
   m_.stack.open(eventReward, kWindow);
@@ -212,7 +212,7 @@ void MainIncome::showWindow(const std::shared_ptr<Reward>& reward, const std::ve
 void MainIncome::unitsDraggedEvent(Event*) {
   m_.save.set(kCardsDragged, keys::Ok);
   m_.save.flush();
-  if (eventReward) eventReward->helpSwiper.setVisible(false);
+  if (eventReward) eventReward->helpSwiper.hide();
 }
 
 void MainIncome::removeEventReward(Event*) {

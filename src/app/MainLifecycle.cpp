@@ -50,8 +50,11 @@ void MainLifecycle::handleActivate(Event*) {
     m_.isActive = true;
     return;
   }
-  if (!m_.initReady || m_.isActive || m_.isBattle) return;
+  // A first launch marks the game active on the title screen already; play's start still has to
+  // start the timers, or the income countdown stays empty for the whole first sitting.
+  if (!m_.initReady || timersRunning_ || m_.isBattle) return;
 
+  timersRunning_ = true;
   m_.globalTimer->start();
   m_.isActive = true;
   m_.partnerTimer->start();
@@ -190,6 +193,7 @@ void MainLifecycle::handleDeactivate(Event*) {
   m_.save.saveDate();
   m_.board.hideBoard();
   m_.isActive = false;
+  timersRunning_ = false;
 }
 
 void MainLifecycle::chooseNotification() {

@@ -38,6 +38,9 @@ class MainLifecycle : public Lifetime {
   void takeTrainingLevels();
   void carryInvasionPoints(double away);
   void chooseNotification();
+  // The timers run and the time away was caught up since the last suspend. The game counts as
+  // active earlier than that while the title screen is up, for its sounds.
+  bool timersRunning_ = false;
   void killApp();
 
   Main& m_;

@@ -162,6 +162,7 @@ void MainPopups::showRefillScreenAp(Event*) {
     auto& text = popup::field(confirm, "infoText");
     LangTool::translate("#refill_points_confirm", text);
     popup::fillField(text, whole(m_.currentApCost), whole(GAMERULES::AP_MAX));
+    confirm.centreText();
     confirm.setVisible(true);
   });
   auto& confirm = box->child<DisplayObjectContainer>("confirmScreen");

@@ -50,9 +50,7 @@ void MainProgression::hideTitleScreen(Event* event) {
   }
   m_.stack.unlockBoard();
   m_.initReady = true;
-  // On a first launch the title screen has already marked the game active, so this finds
-  // nothing to do: there is no time away yet, and the timers start with the next activation
-  // (the invasion points' with the first spend). The first social poll still draws the quest.
+  // Starts the timers and catches up the time spent before play, a first launch's included.
   m_.lifecycle.handleActivate();
   if (!m_.save.has(keys::TrainingID)) startTraining("ATK");
   m_.online.startPlay();

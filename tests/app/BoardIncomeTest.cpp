@@ -149,6 +149,26 @@ TEST_F(BoardIncomeTest, ANewPlayersFirstEventsBringAVikingAndThenABooster) {
   EXPECT_EQ(booster->tier, 1);
 }
 
+TEST_F(BoardIncomeTest, ALongRowOfCardsShowsAMovingSwipeHintUntilItIsDragged) {
+  startAndPlay();
+  for (int id = 7; id <= 11; ++id) {
+    tile(id).TYPE = "UNIT1";
+    tile(id).foodPoints = 3;
+    own(id, {1, 2, 3});  // walled: never lost, each pays at least one card
+  }
+  main().income.processTiles();
+  ASSERT_GT(main().income.empireReward->CARDS.size(), 4u);
+  auto& window = *main().income.eventReward;
+  auto& finger = *window.helpSwiper.asContainer()->getChildByName("fingerGraphics");
+  EXPECT_TRUE(window.helpSwiper.visible());
+  run(1.2);
+  EXPECT_LT(finger.x(), 0) << "the finger swipes";
+  window.cardList.dispatch("DRAGGING_CHECK", true);
+  run(0.5);
+  EXPECT_FALSE(window.helpSwiper.visible());
+  EXPECT_EQ(store().get("CARDS_DRAGGED_EVENT").text(), "OK");
+}
+
 TEST_F(BoardIncomeTest, TheCountdownTakesAMinuteOffWhenHoursRemain) {
   startAndPlay();
   auto shownText = [&] {

@@ -227,6 +227,13 @@ TEST_F(EmpireTest, TheBackKeyClosesTheTopmostScreenOfItsListOnly) {
   settle();
   EXPECT_TRUE(shown("board")) << "with none of the list open the key does nothing";
   EXPECT_EQ(fakes.application.exitRequests, 0);
+
+  main().highscores.showHighscores();
+  ASSERT_TRUE(shown("highscoresScreen"));
+  main().stack.navigateBack();
+  settle();
+  EXPECT_FALSE(shown("highscoresScreen"));
+  EXPECT_FALSE(main().highscores.highscoresScreen) << "closed through its own hide, so it is forgotten";
 }
 
 }  // namespace

@@ -155,9 +155,6 @@ TEST_F(LifecycleTest, ANotificationDueAtNightWaitsForTheMorningWithoutSound) {
 
 TEST_F(LifecycleTest, ASuspendDuringABattleSavesNothingAndStopsNoTimer) {
   startAndPlay();
-  // The timers of a first launch start with its next activation.
-  fakes.application.deactivate();
-  fakes.application.activate();
   main().isBattle = true;
   player().gold = 999;
   const auto before = store().get("lastSeconds").real();

@@ -2,9 +2,11 @@
 #include "GameFixture.h"
 
 #include "engine/store/SaveStore.h"
+#include "engine/text/TextField.h"
 #include "model/Settings.h"
 #include "model/Social/FriendObject.h"
 #include "model/Tiles/Tile.h"
+#include "ui/MenuItems/Menu.h"
 
 namespace rf {
 namespace {
@@ -37,7 +39,7 @@ TEST_F(StartupTest, NoStageVideoSkipsTheIntro) {
   EXPECT_TRUE(main().titleScreen);
 }
 
-TEST_F(StartupTest, PlayFromTheTitleBeginsPlayAndTheTimersStartWithTheNextActivation) {
+TEST_F(StartupTest, PlayFromTheTitleBeginsPlayAndStartsTheTimers) {
   startAndPlay();
   EXPECT_TRUE(main().initReady);
   EXPECT_FALSE(main().titleScreen);
@@ -46,9 +48,12 @@ TEST_F(StartupTest, PlayFromTheTitleBeginsPlayAndTheTimersStartWithTheNextActiva
   EXPECT_EQ(main().audio.currentTrack, "MusicAmbience1");
   EXPECT_TRUE(main().isActive);
   ASSERT_TRUE(main().globalTimer);
-  EXPECT_FALSE(main().globalTimer->running()) << "the title screen already marked the game active";
+  EXPECT_TRUE(main().globalTimer->running()) << "though the title screen already marked the game active";
+  auto& countdown = main().menu->child<DisplayObjectContainer>("eventSymbol").child<TextField>("valueText");
+  EXPECT_FALSE(countdown.text().empty()) << "the income countdown shows from the first sitting on";
   EXPECT_FALSE(player().dailyQuest->TYPE.empty()) << "the first social poll draws the day's quest";
   fakes.application.deactivate();
+  EXPECT_FALSE(main().globalTimer->running());
   fakes.application.activate();
   EXPECT_TRUE(main().globalTimer->running());
   EXPECT_TRUE(store().has("lastSeconds"));

@@ -94,7 +94,9 @@ TEST(Programs, SigtermEndsTheGameTheOrdinaryWay) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   kill(pid, SIGTERM);
-  EXPECT_EQ(waitFor(pid, 20), 0) << read(err);
+  // Tearing down the software GL driver's context waits for its queued work, which takes many seconds
+  // on a loaded machine: the test asks for the ordinary ending, not a quick one.
+  EXPECT_EQ(waitFor(pid, 60), 0) << read(err);
   ASSERT_TRUE(std::filesystem::exists(saves));
   bool stored = false;
   for (const auto& e : std::filesystem::directory_iterator(saves)) stored |= e.file_size() > 0;
@@ -118,7 +120,7 @@ TEST(Programs, ASecondCopyOnTheSameSavesSaysSoAndEnds) {
   EXPECT_EQ(text.rfind("runefell: ", 0), 0u) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   kill(first, SIGTERM);
-  EXPECT_EQ(waitFor(first, 20), 0);
+  EXPECT_EQ(waitFor(first, 60), 0);
 }
 
 TEST(Programs, TheDriverRunsTheGameHeadlessAndShootsItsFrame) {

@@ -4,10 +4,12 @@
 
 #include "core/Numbers.h"
 #include "model/rules/GAMERULES.h"
+#include "engine/text/TextField.h"
 #include "ui/Bitmaps/CaptainBitmaps.h"
 #include "ui/Buttons/CostButton.h"
 #include "ui/SpriteSheets/SPRITESHEETS.h"
 #include "ui/SpriteSheets/SpriteSheetBitmap.h"
+#include "ui/lang/LangTool.h"
 
 namespace rf {
 namespace {
@@ -25,10 +27,12 @@ CaptainPortrait::CaptainPortrait()
       blankBg(child("blankBg")),
       checkmark(child("checkmark")),
       selectedBox(child("selectedBox")),
+      lockPlate(child("lockPlate")),
       invadeBtn(child<ButtonAP>("invadeBtn")),
       picture_(child<DisplayObjectContainer>("picture")) {
   setMouseChildren(false);
   invadeBtn.init("", toU32(GAMERULES::AP_INVADE_COST));
+  LangTool::translate("#locked", child<MovieClip>("lockPlate").child<TextField>("textValue"));
 }
 
 void CaptainPortrait::init(std::string_view tribe, std::uint32_t level, double boardID) {

@@ -1,7 +1,7 @@
 #pragma once
 // One captain of a ladder: the tribe's ground, the captain's picture in the board's frame, the
 // step as a tier mark, and over it the blank look of a captain not yet reachable, the checkmark
-// of one beaten, or the invade button of the one to fight. The portrait takes presses as a
+// of one beaten, or the invade button of the one to fight (a locked plate under the others). The portrait takes presses as a
 // whole; its ladder decides what a press does.
 #include <cstdint>
 #include <memory>
@@ -26,6 +26,8 @@ class CaptainPortrait : public MovieClip {
   DisplayObject& blankBg;
   DisplayObject& checkmark;
   DisplayObject& selectedBox;
+  // Stands where the invade button would, under a captain not yet reachable.
+  DisplayObject& lockPlate;
   ButtonAP& invadeBtn;
   std::uint32_t ID = 0;
 

@@ -42,6 +42,7 @@ void CaptainScreen::update(const Ladder& ladder, std::shared_ptr<Player> owner) 
     portrait.selectedBox.setVisible(false);
     portrait.init(unitType, i + 1, boardID);
     portrait.blankBg.setVisible(!numDefeated || i > *numDefeated);
+    portrait.lockPlate.setVisible(!numDefeated || i > *numDefeated);
     portrait.invadeBtn.setVisible(numDefeated && i == *numDefeated);
     portrait.checkmark.setVisible(numDefeated && i < *numDefeated);
     if (canPay) {

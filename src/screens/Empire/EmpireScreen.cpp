@@ -56,6 +56,7 @@ void EmpireObjects::setUnlocked(bool open) {
   unlocked = open;
   child("lockPlate").setVisible(!open);
   child("lockShade").setVisible(!open);
+  child("lockIcon").setVisible(!open);
 }
 
 Boards::Boards() {

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/Stage.h"
 #include "engine/time/Scheduler.h"
 #include "model/Cards/BoosterCard.h"
 #include "model/Cards/UnitCard.h"
@@ -48,7 +49,7 @@ EventReward::EventReward()
       xpGlow(child<IncomeGlow>("xpGlow")),
       cardList(child<CardListEvent>("cardList")),
       arrowMore(child("arrowMore")),
-      helpSwiper(child("helpSwiper")),
+      helpSwiper(child<HelpSwiper>("helpSwiper")),
       shareBtn(child("shareBtn")) {
   stop();
   cardList.init(kCardsPerScreen, 0, 0, 0, kAreaWidth, kAreaHeight);
@@ -115,7 +116,41 @@ void EventReward::initReward(std::shared_ptr<const Reward> reward, const Player*
   arrowMore.setVisible(n > kCardsPerScreen);
   cardList.initItems(StripItems(cards_.begin(), cards_.end()));
   cardList.on(events::MouseDown, this, &EventReward::onStripPress);
+  fitPanel();
   Scheduler::current()->delayedCall(kCountDelaySeconds, this, kCountStart, [this] { startCount(); });
+}
+
+void EventReward::fitPanel() {
+  auto& panel = child("panel");
+  double left = kMiddleX, right = kMiddleX, bottom = 0;
+  auto take = [&](const DisplayObject& shown) {
+    if (!shown.visible()) return;
+    const Rect r = shown.getBounds(this);
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.bottom());
+  };
+  for (const char* name : {"goldGfx", "goldText", "xpGfx", "xpText", "lostIcon", "lostText"}) take(child(name));
+  for (const auto& view : cards_) take(view->blankBg);  // the card, not its reel beyond the mask
+  take(arrowMore);
+  const Rect share = shareBtn.getBounds(this);
+  shareBtn.setY(std::min(shareBtn.y(), shareBtn.y() + bottom + kShareGap - share.y));
+  take(shareBtn);
+  take(child("ribbon"));
+  const double height = bottom + kPanelMargin - panel.y();
+  if (height < panel.height()) panel.setHeight(height);
+  const double width = std::max(kMinPanelWidth, 2 * (std::max(kMiddleX - left, right - kMiddleX) + kSideMargin));
+  if (width < panel.width()) {
+    auto& close = child("closeBtn");
+    const double cornerGap = panel.x() + panel.width() - close.x();
+    panel.setX(kMiddleX - width / 2);
+    panel.setWidth(width);
+    close.setX(panel.x() + width - cornerGap);
+  }
+  const double top = std::min(panel.y(), child("ribbon").y());
+  const double dy = std::max(0.0, (Stage::kDefaultHeight - (panel.y() + panel.height() - top)) / 2 - top);
+  setY(dy);
+  child("dim").setY(-dy);
 }
 
 void EventReward::onStripPress(Event&) {

@@ -10,6 +10,7 @@
 
 #include "engine/clips/MovieClip.h"
 #include "engine/text/TextField.h"
+#include "ui/MenuItems/Hints.h"
 
 namespace rf {
 
@@ -29,6 +30,13 @@ class EventReward : public MovieClip {
   static constexpr double kCountDelaySeconds = 0.5;
   static constexpr double kCountMs = 1500;
   static constexpr double kStepMs = 51;
+  // The panel ends a margin under what it shows and narrows round a short income, down to the
+  // width of a message box; the box then stands in the middle of the stage.
+  static constexpr double kMiddleX = 640;
+  static constexpr double kPanelMargin = 44;
+  static constexpr double kSideMargin = 70;
+  static constexpr double kShareGap = 36;
+  static constexpr double kMinPanelWidth = 600;
 
   EventReward();
   ~EventReward() override;
@@ -41,7 +49,7 @@ class EventReward : public MovieClip {
   IncomeGlow& xpGlow;
   CardListEvent& cardList;
   DisplayObject& arrowMore;
-  DisplayObject& helpSwiper;
+  HelpSwiper& helpSwiper;
   DisplayObject& shareBtn;
 
   void initReward(std::shared_ptr<const Reward> reward, const Player* player,
@@ -57,6 +65,7 @@ class EventReward : public MovieClip {
   void stopCount();
   void onStripPress(Event& e);
   void onRemoved(Event& e);
+  void fitPanel();
 
   std::shared_ptr<const Reward> reward_;
   const Player* player_ = nullptr;

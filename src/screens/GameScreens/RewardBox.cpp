@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/DisplayEvents.h"
+#include "engine/display/Stage.h"
 #include "engine/time/Scheduler.h"
 #include "model/Cards/BoosterCard.h"
 #include "model/Cards/StrategyCard.h"
@@ -146,6 +147,7 @@ void RewardBox::initReward(std::string_view header, const Reward& reward, Player
   if (reward.UNLOCKABLE) showAvatar();
   rewardItems.setVisible(true);
   extraText.setVisible(!extraText.text().empty());  // an empty line takes no room
+  if (isChest_) placeChestRow();
   fitPanel();
 }
 
@@ -167,21 +169,38 @@ void RewardBox::placeRow(std::size_t count) {
   if (shown > areaWidth + kRowSlack) cardList.scrollArea.init(false);
 }
 
+void RewardBox::placeChestRow() {
+  if (cardList.horizontal.numItems == 0 || !rewardItems.visible()) return;
+  double itemsBottom = 0;
+  for (int i = 0; i < rewardItems.numChildren(); ++i) {
+    const DisplayObject* part = rewardItems.getChildAt(i);
+    if (part && part->visible()) itemsBottom = std::max(itemsBottom, part->getBounds(this).bottom());
+  }
+  const double top = cardList.horizontal.getBounds(this).y;
+  if (itemsBottom + kChestGap > top) cardList.setY(cardList.y() + itemsBottom + kChestGap - top);
+}
+
 void RewardBox::fitPanel() {
   auto* panel = getChildByName("panel");
   if (!panel) return;
   double bottom = 0;
+  double left = kCentreX, right = kCentreX;
+  auto take = [&](const Rect& r) {
+    bottom = std::max(bottom, r.bottom());
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.width);
+  };
   // A group counts by its shown parts: its hidden lines take no room.
   auto lowest = [&](DisplayObject& shown) {
     if (!shown.visible()) return;
     auto* group = shown.asContainer();
     if (!group || group->numChildren() == 0) {
-      bottom = std::max(bottom, shown.getBounds(this).bottom());
+      take(shown.getBounds(this));
       return;
     }
     for (int i = 0; i < group->numChildren(); ++i) {
       const DisplayObject* part = group->getChildAt(i);
-      if (part && part->visible()) bottom = std::max(bottom, part->getBounds(this).bottom());
+      if (part && part->visible()) take(part->getBounds(this));
     }
   };
   for (DisplayObject* group : {static_cast<DisplayObject*>(&rewardItems), static_cast<DisplayObject*>(&levelItems),
@@ -196,8 +215,23 @@ void RewardBox::fitPanel() {
     shareBtn.setY(std::min(shareBtn.y(), shareBtn.y() + bottom + kShareGap - share.y));
   }
   lowest(shareBtn);
+  if (auto* ribbon = getChildByName("ribbon")) take(ribbon->getBounds(this));
   const double height = bottom + kPanelMargin - panel->y();
   if (height < panel->height()) panel->setHeight(height);
+  const double width = std::max(kMinPanelWidth, 2 * (std::max(kCentreX - left, right - kCentreX) + kSideMargin));
+  if (width < panel->width()) {
+    const double cornerGap = panel->x() + panel->width() - closeBtn.x();
+    panel->setX(kCentreX - width / 2);
+    panel->setWidth(width);
+    closeBtn.setX(panel->x() + width - cornerGap);
+  }
+  // A short box stands in the middle of the stage rather than at its top; the backdrop stays put.
+  double top = panel->y();
+  if (auto* ribbon = getChildByName("ribbon")) top = std::min(top, ribbon->getBounds(this).y);
+  const double boxHeight = panel->y() + panel->height() - top;
+  const double dy = std::max(0.0, (Stage::kDefaultHeight - boxHeight) / 2 - top);
+  setY(dy);
+  bg.setY(-dy);
 }
 
 std::string RewardBox::tileBoosterLine(const Reward& reward, const Tile* tile) const {

@@ -30,7 +30,9 @@ class RewardBox : public MovieClip {
   static constexpr double kSingleCardX = 593;
   static constexpr double kChestScale = 0.8;
   static constexpr double kChestCenterX = 571;
-  static constexpr double kChestY = 269;
+  // A chest's cards stand under its currencies, a gap below the lowest of them.
+  static constexpr double kChestY = 192;
+  static constexpr double kChestGap = 24;
   static constexpr double kUnlockX = 546;
   static constexpr double kUnlockY = 548 * 0.6666;
   // The popup's middle, on which a row of won cards is centred.
@@ -38,6 +40,9 @@ class RewardBox : public MovieClip {
   // Room left below the lowest shown item before the panel's lower edge.
   static constexpr double kPanelMargin = 44;
   static constexpr double kShareGap = 36;
+  // A reward narrower than the panel narrows it, down to the width of a message box.
+  static constexpr double kMinPanelWidth = 560;
+  static constexpr double kSideMargin = 70;
 
   RewardBox();
 
@@ -73,8 +78,11 @@ class RewardBox : public MovieClip {
   // Centres a victory row of two or more cards, shrinking one a little too wide for its area,
   // and lets a row still wider scroll.
   void placeRow(std::size_t count);
-  // Ends the panel a margin below the lowest shown item, so a short reward leaves no blank half.
+  // Ends the panel a margin below the lowest shown item, so a short reward leaves no blank half,
+  // and narrows it round what it shows, the close button on its corner.
   void fitPanel();
+  // A chest's cards a gap under its lowest shown currency.
+  void placeChestRow();
   void showAvatar();
   std::string tileBoosterLine(const Reward& reward, const Tile* tile) const;
   void onAdded(Event& e);

@@ -101,6 +101,7 @@ void HighscoresScreen::initItems(const std::array<UserList::Rows, 4>& lists, con
     list(i).initItems(lists[i]);
     // An empty column says so rather than leaving bare parchment.
     auto& note = miningItems.child<TextField>(std::string(kEmptyNotes[i]));
+    miningItems.child(std::string(kEmptyIcons[i])).setVisible(lists[i].empty());
     if (lists[i].empty()) {
       LangTool::translate("#highscores_empty", note);
     } else {

@@ -35,6 +35,8 @@ class HighscoresScreen : public MovieClip {
   static constexpr std::array<std::string_view, 4> kFrames = {"all", "month", "week", "day"};
   static constexpr std::array<std::string_view, 4> kLists = {"listALL", "listMONTH", "listWEEK", "listDAY"};
   static constexpr std::array<std::string_view, 4> kEmptyNotes = {"emptyALL", "emptyMONTH", "emptyWEEK", "emptyDAY"};
+  // A faded podium over the note of an empty column.
+  static constexpr std::array<std::string_view, 4> kEmptyIcons = {"iconALL", "iconMONTH", "iconWEEK", "iconDAY"};
   static constexpr std::size_t kRowsPerScreen = 6;
   static constexpr double kListHeight = 597;
 

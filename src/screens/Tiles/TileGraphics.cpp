@@ -248,8 +248,9 @@ void TileGraphics::bitmapReady() {
   restack();
 }
 
+// The guards' badge lies above the fog: half-scouted land shows its tribes before its picture.
 void TileGraphics::restack() {
-  DisplayObject* const top[] = {&blackTint, &mobSetup, &allyItem, &foodItems, &cover, &scoutingMeter};
+  DisplayObject* const top[] = {&blackTint, &allyItem, &foodItems, &cover, &mobSetup, &scoutingMeter};
   for (DisplayObject* o : top) setChildIndex(o, numChildren() - 1);
   for (int k = 0; k < kBorders; ++k) setChildIndex(&border(k), numChildren() - 1);
   if (lostGraphics.visible()) setChildIndex(&lostGraphics, numChildren() - 1);

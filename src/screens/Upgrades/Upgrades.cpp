@@ -13,6 +13,7 @@
 #include "ui/Buttons/ButtonPurchase.h"
 #include "ui/MenuItems/SkillMeter.h"
 #include "ui/Tabs/Tabs.h"
+#include "ui/lang/LangTool.h"
 #include "ui/popups/PopupKit.h"
 #include "ui/util/NumberManager.h"
 
@@ -26,6 +27,9 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"lang_boosters", "#boosters"}, {"lang_vikings1", "#vikings"}, {"lang_vikings2", "#vikings"},
     {"lang_vikings3", "#vikings"}, {"lang_training", "#training"}};
 
+constexpr std::pair<std::string_view, std::string_view> kTribeWords[] = {
+    {"lang_vikings1", "#swedish"}, {"lang_vikings2", "#danish"}, {"lang_vikings3", "#icelandic"}};
+
 constexpr std::pair<std::string_view, std::string_view> kTrainingLabels[] = {
     {"lang_attack", "#attack"}, {"lang_defence", "#defence"}, {"lang_farming", "#farming"},
     {"lang_items", "#items"},   {"lang_mastery", "#mastery"}};
@@ -38,6 +42,11 @@ std::string levelName(std::string_view type) { return std::string(kind::UPGRADE_
 Upgrades::Upgrades()
     : trainingItems(child<TrainingItems>("trainingItems")), tabs(child<Tabs>("tabs")) {
   for (const auto& [field, key] : kLabels) popup::label(*this, field, key);
+  // The three viking rows differ by tribe, which their label names before the word.
+  for (const auto& [field, tribe] : kTribeWords) {
+    auto& label = popup::field(*this, field);
+    label.setText(LangTool::translateQuick(tribe) + "\n" + label.text());
+  }
   for (const auto& [field, key] : kTrainingLabels) popup::label(trainingItems, field, key);
   tabs.init("UPGRADES", "MASTERIES", "UPGRADES");
   child("trainingHint").setVisible(false);

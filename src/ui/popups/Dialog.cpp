@@ -6,7 +6,7 @@
 
 namespace rf {
 
-Dialog::Dialog() {
+Dialog::Dialog() : room_(popup::roomOf(feedbackText())) {
   popup::fadeIn(*this, kFadeS);
   popup::label(*this, "lang_ok", "#ok");
   for (const char* control : {"closeBtn", "bg"}) {
@@ -23,6 +23,7 @@ void Dialog::show(std::string_view titleKey, std::string_view textKey, std::stri
   LangTool::translate(titleKey, titleText(), true, false, true);
   LangTool::translate(textKey, feedbackText());
   popup::fillField(feedbackText(), x, y, z);
+  popup::centreIn(feedbackText(), room_);
   popup::fadeIn(*this, kOpenFadeS);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/clips/MovieClip.h"
+#include "ui/popups/PopupKit.h"
 
 namespace rf {
 
@@ -25,6 +26,9 @@ class Dialog : public MovieClip {
 
   TextField& titleText();
   TextField& feedbackText();
+
+ private:
+  popup::TextRoom room_;
 };
 
 }  // namespace rf

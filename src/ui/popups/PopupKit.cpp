@@ -1,5 +1,7 @@
 #include "ui/popups/PopupKit.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/text/TextField.h"
@@ -45,6 +47,15 @@ std::string fill(std::string text, std::string_view placeholder, std::string_vie
 
 void fillField(TextField& f, std::string_view x, std::string_view y, std::string_view z) {
   f.setText(fill(fill(fill(f.text(), "[X]", x), "[Y]", y), "[Z]", z));
+}
+
+TextRoom roomOf(const TextField& f) { return {f.y(), f.height()}; }
+
+void centreIn(TextField& f, const TextRoom& room) {
+  const double drop = std::max(0.0, (room.height - f.textHeight()) / 2);
+  // The box keeps its designed lower edge, so it reaches over no button below it.
+  f.setY(room.top + drop);
+  f.setHeight(room.height - drop);
 }
 
 void noInput(DisplayObject& object) {

@@ -28,6 +28,14 @@ void gateInput(DisplayObjectContainer& box);
 // The first "[X]" (or other placeholder) of the text replaced, when the value is not empty.
 std::string fill(std::string text, std::string_view placeholder, std::string_view value);
 void fillField(TextField& field, std::string_view x, std::string_view y = {}, std::string_view z = {});
+// The band a message field was designed to fill: a short message stands in its middle rather
+// than at its top with a bare gap below it.
+struct TextRoom {
+  double top = 0;
+  double height = 0;
+};
+TextRoom roomOf(const TextField& field);
+void centreIn(TextField& field, const TextRoom& room);
 // Neither the object nor anything in it takes presses.
 void noInput(DisplayObject& object);
 // Runs `fn` on each press of the named child.

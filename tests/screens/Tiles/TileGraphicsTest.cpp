@@ -37,6 +37,9 @@ TEST_F(TileView, LooksByScoutingAndOwnership) {
     view->init(tile(c.type, c.type == "FARM" ? 2 : 1, c.points, c.owned), false, nullptr);
     EXPECT_EQ(view->cover.visible(), c.cover);
     EXPECT_EQ(view->mobSetup.visible(), c.badge);
+    if (c.cover && c.badge) {
+      EXPECT_GT(view->getChildIndex(&view->mobSetup), view->getChildIndex(&view->cover)) << "seen above the fog";
+    }
     EXPECT_EQ(view->blackTint.visible(), c.tint);
     EXPECT_EQ(view->showsPicture(), c.picture);
     EXPECT_DOUBLE_EQ(view->blackTint.alpha(), TileGraphics::kTintAlpha);
