@@ -22,9 +22,10 @@ if(TARGET runefell-drive)
                    --only title,tile-invade,cards,empire ${CMAKE_BINARY_DIR}/gallery-short)
 endif()
 
-# A short leg of the scripted play-through: from a new game through the tutorial to six tiles.
+# A short leg of the scripted play-through: from a new game through the tutorial and on to twelve
+# tiles, so that the first real battles, the armoury and the masteries are played too.
 if(TARGET runefell-drive)
   add_test(NAME play-through-short
-           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/play-through $<TARGET_FILE:runefell-drive> --tiles 6)
+           COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/play-through $<TARGET_FILE:runefell-drive> --tiles 12)
   set_tests_properties(play-through-short PROPERTIES TIMEOUT 120)
 endif()

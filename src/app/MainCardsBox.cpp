@@ -23,7 +23,6 @@ namespace ev = cardBoxEvents;
 constexpr std::string_view kCardBox = "cardBox";
 constexpr std::string_view kNoProfession = "Z_DEFAULT";
 constexpr std::string_view kCure = "CURE";
-constexpr std::size_t kDeckMax = static_cast<std::size_t>(GAMERULES::CARDS_DECK_MAX);
 
 std::size_t unitCount(const Main& m) { return m.player && m.player->cards ? m.player->cards->unitCards.size() : 0; }
 

@@ -1,7 +1,5 @@
 #include "app/MainIncome.h"
 
-#include <algorithm>
-
 #include "app/Main.h"
 #include "core/Numbers.h"
 #include "engine/clips/ClipLibrary.h"
@@ -61,12 +59,6 @@ double recordedDay(const LocalTime& now) {
   const double today = TimeManager::totalDaysOf(now);
   return now.hour < kNightEnds ? today - 1 : today;
 }
-
-bool holds(const Tile& t, double objective) {
-  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
-}
-
-bool isTutorialTile(const Tile& t) { return t.BOARD_ID == 1 && t.ID >= 1 && t.ID <= 6; }
 
 }  // namespace
 
@@ -157,12 +149,12 @@ void MainIncome::processTiles() {
 void MainIncome::collect(Tile& tile, Reward& reward, std::vector<std::shared_ptr<Tile>>& lost,
                          const std::shared_ptr<Tile>& own) {
   if (!tile.isOwned || tile.lost || BoardReach::isHazard(tile)) return;
-  if (!holds(tile, kWalls) && !isTutorialTile(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
+  if (!tile.hasObjective(kWalls) && !MainBattle::isTileTutorial(tile) && GAMERULES::tryInvasion(tile.numBorders)) {
     tile.lost = true;
     lost.push_back(own);
     return;
   }
-  if (!holds(tile, kIncome)) return;
+  if (!tile.hasObjective(kIncome)) return;
   const auto income = GAMERULES::getTileReward(tile, *m_.player);
   reward.GOLD += income->GOLD;
   reward.XP += income->XP;

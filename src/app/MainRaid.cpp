@@ -25,13 +25,8 @@ namespace {
 constexpr std::string_view kParsedRaids = "parsedRaids";
 constexpr std::string_view kHelpNewRaid = "help_NEWRAID";
 constexpr double kPerMille = 1000;
-constexpr std::uint32_t kTutorialTiles = 6;
 constexpr std::uint32_t kRewardMax = 1'000'000;
 constexpr std::uint32_t kWalls = 3;
-
-bool hasObjective(const Tile& t, double n) {
-  return std::find(t.objectives.begin(), t.objectives.end(), n) != t.objectives.end();
-}
 
 }  // namespace
 
@@ -95,8 +90,8 @@ std::shared_ptr<Tile> MainRaid::takeTile() {
   }
   for (const auto& tile : tiles) {
     if (!tile || tile->TYPE == "BASE" || tile->TYPE.rfind("HAZARD", 0) == 0 || tile->lost) continue;
-    if (tile->BOARD_ID == 1 && tile->ID >= 1 && tile->ID <= kTutorialTiles) continue;
-    if (hasObjective(*tile, kWalls) && std::floor(ModelServices::rules().next() * kPerMille) < kWallsHold) return nullptr;
+    if (MainBattle::isTileTutorial(*tile)) continue;
+    if (tile->hasObjective(kWalls) && std::floor(ModelServices::rules().next() * kPerMille) < kWallsHold) return nullptr;
     return tile;
   }
   return nullptr;

@@ -39,8 +39,6 @@ class MainScreens : public Lifetime {
   void lockBoard();
   void unlockBoard();
 
-  bool inputBlocked() const { return blocked_; }
-
  private:
   Main& m_;
   bool blocked_ = false;

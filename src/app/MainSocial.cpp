@@ -6,6 +6,7 @@
 #include "app/online/ListRows.h"
 #include "app/online/ReplyFields.h"
 #include "engine/clips/ClipLibrary.h"
+#include "model/GUID.h"
 #include "model/Player.h"
 #include "model/Settings.h"
 #include "model/Social/FriendObject.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr std::string_view kScreenName = "socialScreen";
 constexpr std::string_view kHelpSocial = "help_SOCIAL";
 constexpr std::string_view kFirstLogin = "FB_FIRST_LOGIN";
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
 
 std::shared_ptr<UserItem> makeRow() {
   return std::dynamic_pointer_cast<UserItem>(ClipLibrary::current()->make("UserItem"));
@@ -134,7 +129,7 @@ void MainSocial::initLoadUser(Event* event) {
     return;
   }
   m_.online.targetUser = {row->GUID, row->playerName, row->avatarID, row->raidObject};
-  if (m_.player && sameIgnoringCase(row->GUID, m_.player->playerGUID)) {
+  if (m_.player && GUID::same(row->GUID, m_.player->playerGUID)) {
     m_.profile.showProfile();
     return;
   }
@@ -152,7 +147,7 @@ UserList::Rows MainSocial::profileRows(const FormFields& reply, std::string_view
   auto& list = socialScreen->list("PROFILES");
   for (const auto& r : social::profileRows(reply, publicPrefix)) {
     auto row = makeRow();
-    row->init(r.index, r.guid, r.name, r.avatar, sameIgnoringCase(r.guid, m_.player->playerGUID), &list.scrollArea);
+    row->init(r.index, r.guid, r.name, r.avatar, GUID::same(r.guid, m_.player->playerGUID), &list.scrollArea);
     row->setProfile(*m_.player, r.xp, isAlly(r.guid), r.isPublic);
     out.push_back(row);
   }

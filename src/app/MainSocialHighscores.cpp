@@ -1,12 +1,10 @@
 #include "app/MainSocialHighscores.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/Main.h"
 #include "app/online/ListRows.h"
 #include "app/online/ReplyFields.h"
 #include "engine/clips/ClipLibrary.h"
+#include "model/GUID.h"
 #include "model/Player.h"
 #include "screens/Social/HighscoresScreen.h"
 #include "screens/Social/Profile.h"
@@ -21,12 +19,6 @@ constexpr std::string_view kScreenName = "highscoresScreen";
 constexpr std::string_view kHelpHighscores = "help_HIGHSCORES";
 constexpr std::string_view kHelpBounty = "help_BOUNTY";
 constexpr std::uint32_t kMaxRank = 1'000'000'000;
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 
@@ -97,7 +89,7 @@ void MainSocialHighscores::readHighscores(const FormFields& reply) {
     record.playerName = w.name;
     record.raidsWon = w.won;
     record.raidsLost = w.lost;
-    const bool own = sameIgnoringCase(w.guid, m_.player->playerGUID);
+    const bool own = GUID::same(w.guid, m_.player->playerGUID);
     auto row = std::dynamic_pointer_cast<UserItemWanted>(ClipLibrary::current()->make("UserItemWanted"));
     row->init(w.index, w.index + 1, record, own);
     wanted.push_back(row);

@@ -30,8 +30,6 @@ constexpr double kTutorialLastChestTier = 1;
 
 bool typeHas(const Tile& tile, std::string_view part) { return tile.TYPE.find(part) != std::string::npos; }
 
-bool isTutorialTile(const Tile& tile) { return tile.BOARD_ID == 1 && tile.ID >= 1 && tile.ID <= 6; }
-
 }  // namespace
 
 void MainTileInvasion::invadeTile(Event*, bool tutorial) {
@@ -111,7 +109,7 @@ void MainTileInvasion::addTypeReward(Reward& reward) {
   const Tile& tile = *m_.battle.battleTile;
   if (typeHas(tile, "BLANK")) {
     double rewardTier = -1;
-    if (isTutorialTile(tile)) {
+    if (MainBattle::isTileTutorial(tile)) {
       const bool last = tile.ID == kTutorialDungeon && tile.objectives.size() == kAllObjectives;
       rewardTier = last ? kTutorialLastChestTier : kTutorialChestTier;
     }

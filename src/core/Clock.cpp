@@ -13,7 +13,8 @@ std::int64_t steadyNs() {
       .count();
 }
 
-// Days since 1970-01-01 to a civil date (proleptic Gregorian).
+}  // namespace
+
 void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
   z += 719468;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -25,7 +26,6 @@ void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
   m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2 ? 1 : 0));
 }
-}  // namespace
 
 LocalTime localTimeOf(std::int64_t epochMs, int utcOffsetSeconds) {
   std::int64_t ms = epochMs + static_cast<std::int64_t>(utcOffsetSeconds) * 1000;

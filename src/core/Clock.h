@@ -59,5 +59,7 @@ class SimulatedClock final : public Clock {
 
 // Calendar fields of a UTC epoch time shifted by an offset. Shared by both clocks.
 LocalTime localTimeOf(std::int64_t epochMs, int utcOffsetSeconds);
+// The calendar date of a day counted from 1970-01-01 (proleptic Gregorian).
+void civilFromDays(std::int64_t days, int& year, int& month, int& day);
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #include "model/GUID.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -28,6 +29,12 @@ std::string GUID::fromDigest(std::string_view hex40) {
     up.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   return up.substr(0, 8) + "-" + up.substr(8, 4) + "-" + up.substr(12, 4) + "-" + up.substr(16, 4) + "-" +
          up.substr(20, 12);
+}
+
+bool GUID::same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
 }
 
 std::string GUID::create() {

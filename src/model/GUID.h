@@ -11,6 +11,8 @@ class GUID {
   static std::string create();
   // Whether a text has the identifier's form.
   static bool wellFormed(std::string_view id);
+  // Whether two texts are the same identifier, whatever the case of their letters.
+  static bool same(std::string_view a, std::string_view b);
   // The digest input of `create` for given parts (the counter is the caller's).
   static std::string input(double epochMs, std::string_view device, double random, unsigned counter);
   static std::string fromDigest(std::string_view hex40);

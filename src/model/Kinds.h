@@ -16,6 +16,7 @@ inline constexpr std::string_view UNIT1 = "UNIT1";
 inline constexpr std::string_view UNIT2 = "UNIT2";
 inline constexpr std::string_view UNIT3 = "UNIT3";
 inline constexpr std::string_view ALL = "ALL";
+inline bool isTribe(std::string_view type) { return type == UNIT1 || type == UNIT2 || type == UNIT3; }
 
 // Professions; the default sorts after the four in text order.
 inline constexpr std::string_view BERSERKER = "BERSERKER";

@@ -27,7 +27,6 @@ class DesktopAnalytics final : public Analytics {
   void progression(ProgressionStatus status, const std::string& progression, int score) override;
 
   bool started() const { return started_; }
-  bool hasUser() const { return hasUser_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:

@@ -1,6 +1,5 @@
 #include "platform/DesktopImageSource.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -8,13 +7,6 @@
 #include "platform/ImageDecoding.h"
 
 namespace rf {
-
-std::shared_ptr<Image> toImage(const PixelImage& pixels, double density) {
-  auto image = Image::create(pixels.width, pixels.height, density);
-  if (!pixels.rgba.empty()) std::memcpy(image->data(), pixels.rgba.data(), pixels.rgba.size());
-  image->markChanged();
-  return image;
-}
 
 std::shared_ptr<Image> DesktopImageSource::image(std::string_view path) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
@@ -27,7 +19,7 @@ std::shared_ptr<Image> DesktopImageSource::image(std::string_view path) {
   if (!in.is_open() || !decodePicture(bytes, pixels, error)) {
     throw MissingAsset("no image \"" + name + "\"" + (error.empty() ? "" : ": " + error));
   }
-  auto image = toImage(pixels, density_);
+  auto image = std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba), density_);
   cache_.emplace(name, image);
   return image;
 }

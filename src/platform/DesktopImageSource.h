@@ -26,7 +26,4 @@ class DesktopImageSource final : public ImageSource {
   std::map<std::string, std::shared_ptr<Image>, std::less<>> cache_;
 };
 
-// Copies decoded pixels into an engine image of the given density.
-std::shared_ptr<Image> toImage(const PixelImage& pixels, double density);
-
 }  // namespace rf

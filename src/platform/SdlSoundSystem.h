@@ -57,7 +57,6 @@ class SdlSoundSystem final : public SoundSystem {
   Mix_Music* music(const Source& source) const;
   std::shared_ptr<SoundChannel> playEffect(const Source& source, double startMs, int plays, double volume);
   std::shared_ptr<SoundChannel> playMusic(const Source& source, double startMs, int plays, double volume);
-  void startEffectSlot(int slot);
   double chunkMs(const Mix_Chunk* c) const;
   static void onChannelFinished(int channel);
   static void onMusicFinished();

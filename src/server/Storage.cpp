@@ -403,12 +403,6 @@ std::int64_t Storage::countRestore(PlayerId id) {
   return n;
 }
 
-std::size_t Storage::playerCount() {
-  auto& q = prepare("SELECT count(*) FROM players");
-  q.executeStep();
-  return static_cast<std::size_t>(q.getColumn(0).getInt64());
-}
-
 std::vector<PlayerSummary> Storage::listedProfiles(PlayerId except, std::size_t start, std::size_t count) {
   auto& q = prepare("SELECT " + kSummary +
                     " FROM players p WHERE p.social = 1 AND p.id != ? ORDER BY p.seen_at DESC, p.id LIMIT ? OFFSET ?");

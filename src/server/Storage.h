@@ -116,7 +116,6 @@ class Storage {
   void replaceRows(const RowTable& table, PlayerId id, const std::vector<Row>& rows);
   std::vector<Row> rows(const RowTable& table, PlayerId id, RowFilter filter);
   std::int64_t countRestore(PlayerId id);
-  std::size_t playerCount();
 
   // Lists of other players, newest first, and the search over names.
   std::vector<PlayerSummary> listedProfiles(PlayerId except, std::size_t start, std::size_t count);

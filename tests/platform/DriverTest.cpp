@@ -51,7 +51,7 @@ std::shared_ptr<Sprite> box(Rgb colour, double x, double y, double w, double h, 
 // A small stage: a menu with a play button, a button under a cover, a hidden one, a text.
 class TestGame final : public DrivenGame, public Lifetime {
  public:
-  TestGame(Engine& engine, Services& services, Seen& seen) : engine_(engine), seen_(seen) {
+  TestGame(Engine& engine, Services& services, Seen& seen) : engine_(engine) {
     ++seen.games;
     auto opened = SaveFolder::open(services.device.dataFolder);
     if (!opened.folder) throw std::runtime_error(opened.error);
@@ -96,7 +96,6 @@ class TestGame final : public DrivenGame, public Lifetime {
 
  private:
   Engine& engine_;
-  Seen& seen_;
   std::unique_ptr<SaveFolder> saves_;
   std::shared_ptr<TextField> field_;
 };

@@ -28,16 +28,10 @@ constexpr std::uint32_t kMaxTileId = 92;
 constexpr std::uint32_t kMaxCalendar = 100'000;
 constexpr std::size_t kMaxIdBytes = 64;
 
-constexpr std::array kTileTypes = {"BASE",    "UNIT1",    "UNIT2",    "UNIT3",    "RESOURCE", "FARM",
-                                   "MASTERY", "BLANK",    "BLANK1",   "HAZARD1",  "HAZARD2",  "HAZARD3",
-                                   "BOOSTER1", "BOOSTER2", "BOOSTER3", "BOOSTER4", "BOOSTER5"};
-constexpr std::array kTribes = {"UNIT1", "UNIT2", "UNIT3"};
-constexpr std::array kProfessions = {"BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE", "Z_DEFAULT"};
-
-template <class List>
-bool known(const List& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
+using reply::known;
+using reply::kProfessions;
+using reply::kTileTypes;
+using reply::kTribes;
 
 std::string row(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
   std::string name;
@@ -277,7 +271,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
     map.set(row("tile", *id), tile);
     out.tiles.set(key, map);
     all.push_back(tile);
-    const bool hasThird = std::find(tile->objectives.begin(), tile->objectives.end(), 3.0) != tile->objectives.end();
+    const bool hasThird = tile->hasObjective(3);
     if (!tile->lost && type != "BASE" && !hasThird) out.hasInvasionTile = true;
     if (!tile->lost && type.find("BOOSTER") != std::string::npos) p->tileBoosters.push_back(tile);
     ++out.numTiles;

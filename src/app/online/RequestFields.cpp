@@ -91,10 +91,6 @@ std::string row(std::string_view prefix, std::size_t i, std::string_view suffix)
   return name;
 }
 
-bool hasObjective(const Tile& t, double objective) {
-  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
-}
-
 }  // namespace
 
 void userFields(RequestVars& v, const RequestSource& s) {
@@ -133,7 +129,7 @@ void tileFields(RequestVars& v, const std::vector<std::shared_ptr<Tile>>& tiles)
     v.flag(row("t", i, "o"), t->isOwned);
     v.flag(row("t", i, "l"), t->lost);
     v.set(row("t", i, "fID"), t->friendObject ? t->friendObject->playerGUID : "-1");
-    for (int o = 1; o <= 3; ++o) v.flag(row("t", i, kObjectiveNames[o - 1]), hasObjective(*t, o));
+    for (int o = 1; o <= 3; ++o) v.flag(row("t", i, kObjectiveNames[o - 1]), t->hasObjective(o));
     v.number(row("t", i, "s"), t->scoutingPoints);
     v.number(row("t", i, "sID"), t->unitSetup);
     ++i;

@@ -48,16 +48,11 @@ constexpr ValueField kValues[] = {
     {"m2C", kMaxLevel, false}, {"m2S", kMaxLevel, false}, {"m2M", kMaxLevel, false}, {"m2P", kMaxLevel, false},
     {"m3C", kMaxLevel, false}, {"m3S", kMaxLevel, false}, {"m3M", kMaxLevel, false}, {"m3P", kMaxLevel, false}};
 
-constexpr std::array kTribes = {"UNIT1", "UNIT2", "UNIT3"};
-constexpr std::array kProfessions = {"BERSERKER", "CHIEFTAIN", "SHAMAN", "ROGUE", "Z_DEFAULT"};
-constexpr std::array kTileTypes = {"BASE",    "UNIT1",    "UNIT2",    "UNIT3",    "RESOURCE", "FARM",
-                                   "MASTERY", "BLANK",    "BLANK1",   "HAZARD1",  "HAZARD2",  "HAZARD3",
-                                   "BOOSTER1", "BOOSTER2", "BOOSTER3", "BOOSTER4", "BOOSTER5"};
+using reply::known;
+using reply::kProfessions;
+using reply::kTileTypes;
+using reply::kTribes;
 
-template <class List>
-bool known(const List& list, const std::string& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
 std::string field(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
   std::string name;
   name.append(prefix).append(std::to_string(i)).append(suffix);

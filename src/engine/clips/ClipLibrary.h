@@ -37,7 +37,6 @@ class ClipLibrary {
   void registerClass(const std::string& className) {
     factories_[className] = [] { return std::shared_ptr<DisplayObject>(std::make_shared<T>()); };
   }
-  bool hasClass(std::string_view className) const { return factories_.count(std::string(className)) > 0; }
 
   // An instance of the symbol: its registered class, or a plain MovieClip.
   std::shared_ptr<DisplayObject> make(std::string_view symbol);

@@ -211,16 +211,6 @@ void MovieClip::stop() {
   if (Scheduler* scheduler = Scheduler::current()) scheduler->offFrame(this, "play");
 }
 
-void MovieClip::nextFrame() {
-  stop();
-  showFrame(current_ + 1, false);
-}
-
-void MovieClip::prevFrame() {
-  stop();
-  showFrame(current_ - 1, false);
-}
-
 std::string MovieClip::param(std::string_view name, std::string_view fallback) const {
   auto it = params_.find(name);
   return it != params_.end() ? it->second : std::string(fallback);

@@ -41,8 +41,6 @@ class MovieClip : public Sprite {
   void gotoAndPlay(std::string_view label);
   void play();
   void stop();
-  void nextFrame();  // stops; stays on the last frame at the end
-  void prevFrame();
   bool isPlaying() const { return playing_; }
 
   // Runs on entering `frame` (replacing an earlier script for it).

@@ -16,11 +16,6 @@ void Bitmap::setSourceRect(std::optional<Rect> pixels) {
   invalidate();
 }
 
-void Bitmap::setSmoothing(bool v) {
-  smoothing_ = v;
-  invalidate();
-}
-
 Rect Bitmap::pixels() const {
   if (source_) return *source_;
   return {0, 0, static_cast<double>(image_->width()), static_cast<double>(image_->height())};

@@ -19,9 +19,7 @@ class Bitmap : public DisplayObject {
   void setImage(std::shared_ptr<Image> image);
   // Pixels of the image to show; none shows all of it.
   void setSourceRect(std::optional<Rect> pixels);
-  const std::optional<Rect>& sourceRect() const { return source_; }
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool v);
 
   std::optional<Rect> contentBounds() const override;
   bool hitContent(Point local, bool shape) const override;

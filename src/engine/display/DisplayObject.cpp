@@ -120,14 +120,8 @@ void DisplayObject::setTint(Rgb color, double strength) {
   invalidate();
 }
 
-void DisplayObject::setColorTransform(const ColorTransform& c) {
-  if (colorTransform_ == c) return;
-  colorTransform_ = c;
-  invalidate();
-}
-
 ColorTransform DisplayObject::ownColor() const {
-  ColorTransform c = colorTransform_;
+  ColorTransform c;
   if (tintStrength_ != 0) c = ColorTransform::tint(tintColor_, tintStrength_) * c;
   c.alphaMul *= alpha_;
   return c;
@@ -257,11 +251,6 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
     return b && concatenatedMatrix().mapRect(*b).contains(x, y);
   }
   return hitSubtree(globalToLocal({x, y}), true);
-}
-
-bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-  const Rect a = getBounds(root()), b = other.getBounds(other.root());
-  return a.intersects(b);
 }
 
 const DisplayObject* DisplayObject::root() const {

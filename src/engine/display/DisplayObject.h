@@ -1,6 +1,6 @@
 #pragma once
 // The base of everything on the display list: a transform (position, scale, rotation), alpha,
-// visibility, a tint and colour transform that reach the whole subtree, an optional mask, bounds
+// visibility, a tint that reaches the whole subtree, an optional mask, bounds
 // and hit tests. It is an EventDispatcher whose events bubble to the parent container, and a
 // Lifetime, so listeners, tweens and timers tied to it end with it.
 //
@@ -70,7 +70,6 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   // Whether a root-space point falls on the object: its box, or (shapeFlag) its painted shape,
   // pixel-exact for bitmaps. Visibility and being on stage do not matter.
   bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
-  bool hitTestObject(const DisplayObject& other) const;
 
   // Input: whether this object itself can be pressed. One that cannot lets presses through to
   // what lies beneath; its children follow their own switches (see mouseChildren).
@@ -82,8 +81,6 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   void clearTint() { setTint(0, 0); }
   Rgb tintColor() const { return tintColor_; }
   double tintStrength() const { return tintStrength_; }
-  const ColorTransform& colorTransform() const { return colorTransform_; }
-  void setColorTransform(const ColorTransform& c);
 
   // Only what the mask paints shows of this object. The mask is not drawn itself; it may be a
   // child, a sibling or off the list (then it sits in this object's parent's units).
@@ -115,7 +112,7 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
   void invalidate();
-  // This object's own colour: colour transform, then tint, then alpha.
+  // This object's own colour: its tint, then its alpha.
   ColorTransform ownColor() const;
 
  private:
@@ -137,7 +134,6 @@ class DisplayObject : public EventDispatcher, public Lifetime {
   mutable std::optional<Rect> bounds_;
   Rgb tintColor_ = 0;
   double tintStrength_ = 0;
-  ColorTransform colorTransform_;
   std::shared_ptr<DisplayObject> mask_;
   int maskUsers_ = 0;
   DisplayObjectContainer* parent_ = nullptr;

@@ -123,13 +123,6 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   invalidate();
 }
 
-void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
-  const int i = getChildIndex(a), j = getChildIndex(b);
-  if (i < 0 || j < 0) return;
-  std::swap(children_[static_cast<std::size_t>(i)], children_[static_cast<std::size_t>(j)]);
-  invalidate();
-}
-
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
   for (const DisplayObject* o = object; o; o = o->parent()) {
     if (o == this) return true;

@@ -45,7 +45,6 @@ class DisplayObjectContainer : public DisplayObject {
   std::shared_ptr<DisplayObject> childPtrByName(std::string_view name) const;
   int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
   void setChildIndex(const DisplayObject* child, int index);
-  void swapChildren(const DisplayObject* a, const DisplayObject* b);
   // True for this container itself and any descendant.
   bool contains(const DisplayObject* object) const;
   const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

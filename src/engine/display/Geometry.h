@@ -42,7 +42,6 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Point applyVector(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
   // `outer * inner` applies inner first.
   friend Matrix operator*(const Matrix& o, const Matrix& i) {
     return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
@@ -101,7 +100,6 @@ struct ColorTransform {
             i.greenAdd * o.greenMul + o.greenAdd,
             i.blueAdd * o.blueMul + o.blueAdd};
   }
-  bool isIdentity() const { return *this == ColorTransform{}; }
   friend bool operator==(const ColorTransform&, const ColorTransform&) = default;
 };
 

@@ -29,10 +29,6 @@ Image::Image(int width, int height, std::vector<std::uint8_t> rgba, double densi
 
 Image::~Image() { released().push_back(id_); }
 
-void Image::setDensity(double density) {
-  if (density > 0) density_ = density;
-}
-
 Rgba Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];

@@ -30,7 +30,6 @@ class Image {
   int width() const { return width_; }
   int height() const { return height_; }
   double density() const { return density_; }
-  void setDensity(double density);
   double unitWidth() const { return width_ / density_; }
   double unitHeight() const { return height_ / density_; }
 

@@ -71,7 +71,6 @@ void InputRouter::hover(DisplayObject* target, Point p, int pointer) {
 
 void InputRouter::press(double x, double y, int pointer) {
   last_ = {x, y};
-  pressed_ = true;
   DisplayObject* target = targetAt(x, y);
   const auto life = target->lifetimeToken();
   hover(target, last_, pointer);
@@ -96,7 +95,6 @@ void InputRouter::move(double x, double y, int pointer) {
 
 void InputRouter::release(double x, double y, int pointer) {
   last_ = {x, y};
-  pressed_ = false;
   DisplayObject* target = targetAt(x, y);
   DisplayObject* pressedOn = down_.get();
   down_.set(nullptr);

@@ -32,7 +32,6 @@ class InputRouter {
   // Whether a press at the stage point reaches `object` (lands on it or inside it), rather than
   // on something covering it.
   bool reaches(const DisplayObject& object, double x, double y) const;
-  bool isPressed() const { return pressed_; }
   Point pointer() const { return last_; }
 
  private:
@@ -51,7 +50,6 @@ class InputRouter {
   Stage& stage_;
   Held down_;
   Held over_;
-  bool pressed_ = false;
   Point last_;
 };
 

@@ -27,7 +27,6 @@ class GlyphCache {
   explicit GlyphCache(FontBackend& backend) : backend_(backend) {}
   const CachedGlyph& glyph(const FontKey& font, char32_t cp, int outline);
   FontBackend& backend() { return backend_; }
-  std::size_t pageCount() const { return pages_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, bool, int, char32_t>;

@@ -39,8 +39,6 @@ void TextField::setText(std::string_view utf8) {
   changed();
 }
 
-void TextField::appendText(std::string_view utf8) { setText(text_ + std::string(utf8)); }
-
 void TextField::setFormat(const TextFormat& format) {
   if (format == format_) return;
   format_ = format;
@@ -63,7 +61,6 @@ void TextField::setSize(double w, double h) {
 void TextField::setWidth(double w) { setSize(w, autoSize_ ? textHeight() : height_); }
 void TextField::setHeight(double h) { setSize(autoSize_ ? textWidth() : width_, h); }
 
-void TextField::setAutoSize(bool v) { setFlag(autoSize_, v); }
 void TextField::setWordWrap(bool v) { setFlag(wordWrap_, v); }
 void TextField::setMultiline(bool v) { setFlag(multiline_, v); }
 void TextField::setShrinkToFit(bool v) { setFlag(shrink_, v); }
@@ -94,7 +91,6 @@ void TextField::setMaxChars(int n) {
 }
 
 double TextField::boxWidth() const { return autoSize_ && !wordWrap_ ? 0 : width_; }
-double TextField::boxHeight() const { return autoSize_ ? 0 : height_; }
 
 const TextLayout& TextField::layout() const {
   if (!layoutStale_) return layout_;

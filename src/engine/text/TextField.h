@@ -30,7 +30,6 @@ class TextField : public DisplayObject {
 
   const std::string& text() const { return text_; }
   void setText(std::string_view utf8);
-  void appendText(std::string_view utf8);
   int length() const { return static_cast<int>(chars_.size()); }  // in characters
 
   const TextFormat& format() const { return format_; }
@@ -38,12 +37,10 @@ class TextField : public DisplayObject {
   Rgb textColor() const { return format_.color; }
   void setTextColor(Rgb color);
 
-  // The box. Setting a size fixes it; with autoSize (the default until then) it follows the text.
+  // The box. Setting a size fixes it; until then it follows the text.
   void setSize(double w, double h);
   void setWidth(double w) override;
   void setHeight(double h) override;
-  bool autoSize() const { return autoSize_; }
-  void setAutoSize(bool v);
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool v);
   bool multiline() const { return multiline_; }
@@ -96,7 +93,6 @@ class TextField : public DisplayObject {
   void buildQuads(double scale) const;
   Rect caretRect() const;
   double boxWidth() const;
-  double boxHeight() const;
 
   std::string text_;
   std::u32string chars_;

@@ -337,18 +337,6 @@ void Tweens::resume(TweenId id) {
   if (Tween* t = find(id)) t->paused = false;
 }
 
-void Tweens::pauseTweensOf(const DisplayObject& target) {
-  for (auto& t : tweens_) {
-    if (t->target == &target) t->paused = true;
-  }
-}
-
-void Tweens::resumeTweensOf(const DisplayObject& target) {
-  for (auto& t : tweens_) {
-    if (t->target == &target) t->paused = false;
-  }
-}
-
 bool Tweens::isTweening(const DisplayObject& target) const {
   return std::any_of(tweens_.begin(), tweens_.end(),
                      [&](const auto& t) { return t->target == &target && !t->gone(); });

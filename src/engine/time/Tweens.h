@@ -69,8 +69,6 @@ class Tweens {
   void killTweensOf(const DisplayObject& target, bool complete = false);
   void pause(TweenId id);
   void resume(TweenId id);
-  void pauseTweensOf(const DisplayObject& target);
-  void resumeTweensOf(const DisplayObject& target);
   bool isTweening(const DisplayObject& target) const;
   bool alive(TweenId id) const;
   int count() const;  // tweens not yet ended

@@ -1,5 +1,6 @@
 #include "model/Tiles/Tile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Cards/UnitCard.h"
@@ -32,6 +33,10 @@ double Tile::getTier() const { return std::ceil(DIFFICULTY / 3); }
 double Tile::getUnitDifficulty() const { return toU32(DIFFICULTY - 3 * (getTier() - 1)); }
 
 double Tile::getColorDifficulty() const { return BOARD_ID < getTier() ? 4 : getUnitDifficulty(); }
+
+bool Tile::hasObjective(double objective) const {
+  return std::find(objectives.begin(), objectives.end(), objective) != objectives.end();
+}
 
 std::string Tile::getBitmapString() const {
   const bool plain =

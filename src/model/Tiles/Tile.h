@@ -24,6 +24,8 @@ class Tile : public Record {
   double getUnitDifficulty() const;
   double getColorDifficulty() const;
   std::string getBitmapString() const;
+  // Whether the objective (1, 2 or 3) is taken.
+  bool hasObjective(double objective) const;
 
   double BOARD_ID = nan();
   double ID = -1;

@@ -15,10 +15,6 @@ namespace {
 constexpr double kOpensNeighbours = 2;
 constexpr double kWalls = 3;
 
-bool holds(const Tile& tile, double objective) {
-  return std::find(tile.objectives.begin(), tile.objectives.end(), objective) != tile.objectives.end();
-}
-
 template <class Test>
 bool anyNeighbour(const Tile& tile, const BoardReach::TileOf& tileOf, Test test) {
   return std::any_of(tile.connectedTiles.begin(), tile.connectedTiles.end(), [&](double id) {
@@ -34,7 +30,7 @@ bool BoardReach::isHazard(const Tile& tile) { return tile.TYPE.find("HAZARD") !=
 bool BoardReach::isFullyScouted(const Tile& tile) { return tile.scoutingPoints == GAMERULES::SCOUTING_DURATION; }
 
 bool BoardReach::isOpeningNeighbour(const Tile& tile) {
-  return tile.isOwned && holds(tile, kOpensNeighbours) && !tile.lost && !isHazard(tile);
+  return tile.isOwned && tile.hasObjective(kOpensNeighbours) && !tile.lost && !isHazard(tile);
 }
 
 bool BoardReach::isReachable(const Tile& tile, const TileOf& tileOf) {
@@ -74,7 +70,7 @@ std::array<bool, BoardReach::kDirections> BoardReach::borderPieces(const Tile& t
 }
 
 std::uint32_t BoardReach::hostileBorders(const Tile& tile, const TileOf& tileOf) {
-  if (!tile.isOwned || tile.TYPE == "BASE" || holds(tile, kWalls)) return 0;
+  if (!tile.isOwned || tile.TYPE == "BASE" || tile.hasObjective(kWalls)) return 0;
   std::uint32_t count = 0;
   for (double id : tile.connectedTiles) {
     const Tile* n = tileOf(static_cast<int>(id));

@@ -20,10 +20,4 @@ std::vector<std::shared_ptr<Tile>> BoardTiles::fromBoard(const Value& tiles, boo
   return out;
 }
 
-std::vector<std::shared_ptr<Tile>> BoardTiles::byId(const Value& tiles) {
-  std::vector<std::shared_ptr<Tile>> out(BoardGrid::kTiles);
-  for (int id = 0; id < BoardGrid::kTiles; ++id) out[static_cast<std::size_t>(id)] = tiles.get(BoardGenerator::keyOf(id)).as<Tile>();
-  return out;
-}
-
 }  // namespace rf

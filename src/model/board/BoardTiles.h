@@ -13,8 +13,6 @@ class Tile;
 class BoardTiles {
  public:
   static std::vector<std::shared_ptr<Tile>> fromBoard(const Value& tiles, bool includeAll);
-  // The records of a map in id order, for lookups by id (null where a record is missing).
-  static std::vector<std::shared_ptr<Tile>> byId(const Value& tiles);
 };
 
 }  // namespace rf

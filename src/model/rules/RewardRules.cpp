@@ -44,10 +44,6 @@ const ChestContents CHEST_CONTENTS[] = {
 
 bool hasAllObjectives(const Tile& tile) { return tile.objectives.size() >= FULL_OBJECTIVES; }
 
-bool isTribe(std::string_view type) {
-  return type == kind::UNIT1 || type == kind::UNIT2 || type == kind::UNIT3;
-}
-
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
@@ -106,7 +102,7 @@ std::shared_ptr<Reward> RewardRules::getTileReward(const Tile& tile, Player& pla
 
   if (tile.TYPE == kind::RESOURCE) {
     reward->GOLD = getTileResourceReward(tile, &player);
-  } else if (isTribe(tile.TYPE)) {
+  } else if (kind::isTribe(tile.TYPE)) {
     if (tile.cancelled) {
       reward->GOLD = getTileResourceReward(tile, &player);
     } else {

@@ -48,8 +48,6 @@ class BoosterGraphics : public MovieClip, public StripItem {
   void beginBoost(const BoosterCard& selectedBooster);
   void endBoost();
 
-  const CardTapRule& tapRule() const { return tap_; }
-
  private:
   void showAttachment();
   void scalePulse();

@@ -154,12 +154,10 @@ class CardGraphics : public MovieClip, public StripItem {
   bool interactive() const { return interactive_; }
   bool spinning() const { return spinning_; }
   double spinRunTime() const { return runTime_; }
-  std::size_t queuedEvents() const { return events_.size(); }
   bool eventsBusy() const { return eventsBusy_; }
   Animator* overlay() const { return overlay_.get(); }
   CardGlow* glow() const { return glow_.get(); }
   DisplayObjectContainer* reel() const { return reel_.get(); }
-  const CardTapRule& tapRule() const { return tap_; }
 
   // Makes the floating label of one event; the battle layer installs its own. Without one the
   // event's card effect plays with no label.

@@ -26,8 +26,6 @@ class ChestGraphics : public MovieClip, public StripItem {
   void init(std::shared_ptr<ChestCard> chest);
   void initListItem(IOSScrollArea* scrollArea) override;
 
-  const CardTapRule& tapRule() const { return tap_; }
-
  private:
   CardTapRule tap_;
 };

@@ -5,6 +5,7 @@
 
 #include "core/Numbers.h"
 #include "engine/text/TextField.h"
+#include "model/Kinds.h"
 #include "model/Tiles/Tile.h"
 #include "model/rules/GAMERULES.h"
 #include "model/board/BoardReach.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr std::size_t kAllObjectives = 3;
 constexpr double kPercent = 100;
-
-bool isTribe(const std::string& type) { return type == "UNIT1" || type == "UNIT2" || type == "UNIT3"; }
 
 // The booster kind 1 to 5 of a runestone type, or 0.
 int boosterKind(const std::string& type) {
@@ -59,10 +58,10 @@ void IncomeItems::init(const Tile& tile, const Player* player) {
     gotoAndStop("BASE");
     cards.init(tile, player);
     textValue2.setText(whole(roundHalfUp(GAMERULES::getBoardResource_value(tile.getTier(), player) / 2)));
-  } else if (isTribe(tile.TYPE) && tile.cancelled) {
+  } else if (kind::isTribe(tile.TYPE) && tile.cancelled) {
     gotoAndStop("RESOURCE");
     textValue1.setText(whole(GAMERULES::getTileResourceReward(tile, player)));
-  } else if (isTribe(tile.TYPE)) {
+  } else if (kind::isTribe(tile.TYPE)) {
     gotoAndStop("UNIT");
     cards.init(tile, player);
     moreIncome = cards.numCards > 1;

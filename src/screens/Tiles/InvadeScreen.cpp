@@ -7,6 +7,7 @@
 #include "engine/display/DisplayEvents.h"
 #include "engine/text/TextField.h"
 #include "engine/time/Tweens.h"
+#include "model/Kinds.h"
 #include "model/Player.h"
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
@@ -31,7 +32,6 @@ constexpr double kHalfScouted = 6;
 constexpr int kTribes = 3;
 
 bool typeHas(const std::string& type, std::string_view part) { return type.find(part) != std::string::npos; }
-bool isTribe(const std::string& type) { return type == "UNIT1" || type == "UNIT2" || type == "UNIT3"; }
 
 // The header of a known tile by its type; types are matched in this order.
 struct Header {
@@ -133,7 +133,7 @@ void InvadeScreen::init(std::shared_ptr<Tile> record, bool scouting, std::shared
         invadeBtn.init("", 0);
         checkmarkInvade.setVisible(true);
       }
-      if (isTribe(tile->TYPE) || tile->TYPE == "RESOURCE") {
+      if (kind::isTribe(tile->TYPE) || tile->TYPE == "RESOURCE") {
         checkFoodPoints();
       } else {
         plusBtn.setVisible(false);

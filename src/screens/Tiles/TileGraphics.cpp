@@ -1,11 +1,11 @@
 #include "screens/Tiles/TileGraphics.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "engine/display/Bitmap.h"
 #include "engine/time/Tweens.h"
+#include "model/Kinds.h"
 #include "model/Tiles/Tile.h"
 #include "model/board/BoardReach.h"
 #include "model/rules/GAMERULES.h"
@@ -43,12 +43,8 @@ const Season& seasonOf(const Tile& t) {
   return board >= 1 && board <= std::size(kSeasons) ? kSeasons[board - 1] : kSeasons[0];
 }
 
-bool holds(const Tile& t, double objective) {
-  return std::find(t.objectives.begin(), t.objectives.end(), objective) != t.objectives.end();
-}
-
 bool carriesFood(const Tile& t) {
-  return t.TYPE == "UNIT1" || t.TYPE == "UNIT2" || t.TYPE == "UNIT3" || t.TYPE == "RESOURCE";
+  return kind::isTribe(t.TYPE) || t.TYPE == "RESOURCE";
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ void TileGraphics::updateGraphics() {
     cover.setVisible(false);
     foodItems.setVisible(carriesFood(*tile));
     if (carriesFood(*tile)) foodItems.init(tile->foodPoints);
-    const char* look = holds(*tile, kWalls) ? "wall" : "default";
+    const char* look = tile->hasObjective(kWalls) ? "wall" : "default";
     for (int k = 0; k < kBorders; ++k) border(k).gotoAndStop(look);
     updateIncomeViews();
     updateAlly();
@@ -144,7 +140,7 @@ void TileGraphics::updateGraphics() {
 }
 
 void TileGraphics::updateIncomeViews() {
-  const bool tribe = tile->TYPE == "UNIT1" || tile->TYPE == "UNIT2" || tile->TYPE == "UNIT3";
+  const bool tribe = kind::isTribe(tile->TYPE);
   const bool base = tile->TYPE == "BASE";
   const bool resource = tile->TYPE == "RESOURCE";
   gold.setVisible(false);

@@ -1,6 +1,5 @@
 #include "ui/Bitmaps/BitmapLoader.h"
 
-#include <cstring>
 #include <exception>
 
 #include "core/Log.h"
@@ -17,13 +16,6 @@ std::string joined(std::string_view name) {
   std::string path = std::string(BitmapLoader::kFolder) + std::string(name);
   for (auto at = path.find("//"); at != std::string::npos; at = path.find("//")) path.erase(at, 1);
   return path;
-}
-
-std::shared_ptr<Image> toImage(const PixelImage& pixels) {
-  auto image = Image::create(pixels.width, pixels.height, BitmapLoader::kArtDensity);
-  std::memcpy(image->data(), pixels.rgba.data(), std::min(pixels.rgba.size(), static_cast<std::size_t>(image->stride()) * pixels.height));
-  image->markChanged();
-  return image;
 }
 
 }  // namespace
@@ -67,7 +59,8 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
       finish(nullptr);
       return;
     }
-    finish(toImage(result.image));
+    const auto& pixels = result.image;
+    finish(std::make_shared<Image>(pixels.width, pixels.height, pixels.rgba, BitmapLoader::kArtDensity));
   });
 }
 

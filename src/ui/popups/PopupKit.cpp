@@ -58,11 +58,6 @@ void centreIn(TextField& f, const TextRoom& room) {
   f.setHeight(room.height - drop);
 }
 
-void noInput(DisplayObject& object) {
-  object.setMouseEnabled(false);
-  if (auto* c = object.asContainer()) c->setMouseChildren(false);
-}
-
 void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn) {
   clip.child(child).on(events::MouseDown, owner, tag, [fn = std::move(fn)](Event&) { fn(); });

@@ -36,8 +36,6 @@ struct TextRoom {
 };
 TextRoom roomOf(const TextField& field);
 void centreIn(TextField& field, const TextRoom& room);
-// Neither the object nor anything in it takes presses.
-void noInput(DisplayObject& object);
 // Runs `fn` on each press of the named child.
 void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn);

@@ -31,12 +31,10 @@ void FakeAssetLoader::loadImage(std::string path, ImageDone done) {
 }
 
 void FakeAssetLoader::decodeImage(std::vector<std::uint8_t>, ImageDone done) {
+  // Pictures come ready made through putImage; bytes never decode here.
   ImageResult r;
-  r.ok = hasDecoded_;
-  if (hasDecoded_)
-    r.image = decoded_;
-  else
-    r.error = "not a picture";
+  r.ok = false;
+  r.error = "not a picture";
   queue_.push_back([r = std::move(r), done = std::move(done)]() mutable { done(r); });
 }
 

@@ -13,11 +13,6 @@ class FakeAssetLoader final : public AssetLoader {
  public:
   void putFile(const std::string& path, std::string text) { files_[path] = {text.begin(), text.end()}; }
   void putImage(const std::string& path, PixelImage image) { images_[path] = std::move(image); }
-  // What decodeImage gives for any bytes; without it decoding fails.
-  void setDecoded(PixelImage image) {
-    decoded_ = std::move(image);
-    hasDecoded_ = true;
-  }
 
   void loadFile(std::string path, FileDone done) override;
   void loadImage(std::string path, ImageDone done) override;
@@ -30,8 +25,6 @@ class FakeAssetLoader final : public AssetLoader {
  private:
   std::map<std::string, std::vector<std::uint8_t>> files_;
   std::map<std::string, PixelImage> images_;
-  PixelImage decoded_;
-  bool hasDecoded_ = false;
   std::deque<std::function<void()>> queue_;
   std::vector<std::string> requested_;
 };

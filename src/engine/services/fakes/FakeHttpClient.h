@@ -24,9 +24,8 @@ class FakeHttpClient final : public HttpClient {
   int inFlight() const override;
 
   const std::vector<Sent>& sent() const { return sent_; }
-  // Answers the oldest open request, or the given one.
+  // Answers the oldest open request.
   void reply(int status, std::string body) { answer(oldestOpen(), ok(status, std::move(body))); }
-  void replyTo(Id id, int status, std::string body) { answer(id, ok(status, std::move(body))); }
   void fail(std::string error) { answer(oldestOpen(), failed(std::move(error), false)); }
   void timeOut() { answer(oldestOpen(), failed("timed out", true)); }
 

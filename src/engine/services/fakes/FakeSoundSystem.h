@@ -49,13 +49,12 @@ class FakeSoundSystem final : public SoundSystem {
   };
 
   void addSound(const std::string& name, double lengthMs) { lengths_[name] = lengthMs; }
-  void setAudible(bool audible) { audible_ = audible; }
 
   std::shared_ptr<SoundChannel> play(std::string_view name, double startMs, int plays,
                                      double volume) override;
   bool has(std::string_view name) const override { return lengths_.count(std::string(name)) > 0; }
   double lengthMs(std::string_view name) const override;
-  bool audible() const override { return audible_; }
+  bool audible() const override { return true; }
   void poll() override;
 
   void advance(double ms);  // every playing channel
@@ -66,7 +65,6 @@ class FakeSoundSystem final : public SoundSystem {
   std::map<std::string, double> lengths_;
   std::vector<Play> plays_;
   std::vector<std::weak_ptr<FakeSoundChannel>> channels_;
-  bool audible_ = true;
 };
 
 }  // namespace rf
