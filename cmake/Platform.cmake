@@ -101,6 +101,6 @@ if(TARGET runefell-monkey)
     add_test(NAME monkey-${start}
              COMMAND runefell-monkey --seed 1 --inputs 1500 --start ${start} --server $<TARGET_FILE:runefell-server>)
     set_tests_properties(monkey-${start} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
-                                                    TIMEOUT 120)
+                                                    TIMEOUT 300)
   endforeach()
 endif()

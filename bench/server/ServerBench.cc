@@ -23,6 +23,7 @@
 #include "core/FormEncoding.h"
 #include "server/HttpServer.h"
 #include "server/LoopbackClient.h"
+#include "server/ServerProcess.h"
 #include "server/Storage.h"
 
 namespace {
@@ -131,45 +132,6 @@ std::vector<std::string> seed(const std::string& path, std::size_t players) {
     db.checkpoint();
   }
   return publicIds;
-}
-
-struct ServerChild {
-  pid_t pid = -1;
-  std::uint16_t port = 0;
-};
-
-ServerChild startServer(const std::string& program, const std::string& db) {
-  ServerChild out;
-  int fds[2];
-  if (::pipe(fds) != 0) return out;
-  out.pid = ::fork();
-  if (out.pid == 0) {
-    ::dup2(fds[1], 2);
-    ::close(fds[0]);
-    ::setenv("RUNEFELL_PASS_KEY", kBenchKey, 1);
-    ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--listen", "127.0.0.1:0",
-            nullptr);
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  // The port is in the line that says the server listens.
-  std::string seen;
-  char c = 0;
-  while (::read(fds[0], &c, 1) == 1) {
-    seen += c;
-    const auto at = seen.find("listening on 127.0.0.1:");
-    if (at != std::string::npos && c == '\n') {
-      out.port = static_cast<std::uint16_t>(std::stoi(seen.substr(at + 23)));
-      break;
-    }
-  }
-  std::thread([fd = fds[0]] {
-    char buffer[4096];
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
-    ::close(fd);
-  }).detach();
-  return out;
 }
 
 long peakRssKb(pid_t pid) {
@@ -289,16 +251,16 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
     std::printf("  seeded in %.1f s\n", std::chrono::duration<double>(Clock::now() - seedStart).count());
   }
 
-  const ServerChild server = startServer(program, db);
+  test::ServerProcess server(db, kBenchKey, 0, 0, program);
   Result out;
-  if (server.port == 0) {
+  if (server.port() == 0) {
     std::fprintf(stderr, "the server did not start\n");
     out.failures = 1;
     return out;
   }
   std::vector<std::unique_ptr<LoopbackClient>> idlers;
   for (int i = 0; i < idle; ++i) {
-    idlers.push_back(std::make_unique<LoopbackClient>(server.port));
+    idlers.push_back(std::make_unique<LoopbackClient>(server.port()));
     idlers.back()->connect();
   }
 
@@ -320,7 +282,7 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
     threads.emplace_back([&, c] {
       std::mt19937 rng(static_cast<unsigned>(c) * 977 + 3);
       std::discrete_distribution<int> pick(weights.begin(), weights.end());
-      LoopbackClient client(server.port);
+      LoopbackClient client(server.port());
       std::map<std::string, std::vector<double>> mine;
       std::size_t failed = 0;
       while (Clock::now() < deadline && sent++ < maxRequests) {
@@ -341,11 +303,10 @@ Result runLoad(const std::string& program, const std::string& dir, std::size_t p
   }
   for (auto& t : threads) t.join();
   out.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  out.rssKb = peakRssKb(server.pid);
+  out.rssKb = peakRssKb(server.pid());
   idlers.clear();
-  ::kill(server.pid, SIGTERM);
-  int status = 0;
-  ::waitpid(server.pid, &status, 0);
+  server.signal(SIGTERM);
+  server.wait();
   if (!keep) {
     std::filesystem::remove(db);
     std::filesystem::remove(db + "-wal");

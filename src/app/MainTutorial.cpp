@@ -36,18 +36,21 @@ struct TutorialStep {
   std::string_view name;
   double delay;
   std::string_view text;
+  // The control is a button, which clicks when pressed outside the tutorial too; the overlay
+  // takes the press in its place, so it plays the tap sound for it.
+  bool clicks = false;
 };
 constexpr TutorialStep kSteps[] = {
-    {"LAND", 2, "#tutorial_text1"},         {"INVADE", 1, "#tutorial_text2"},
-    {"PREPARE", 1, "#tutorial_text3"},      {"BATTLE", 1, "#tutorial_text4"},
+    {"LAND", 2, "#tutorial_text1"},         {"INVADE", 1, "#tutorial_text2", true},
+    {"PREPARE", 1, "#tutorial_text3", true}, {"BATTLE", 1, "#tutorial_text4"},
     {"STRATEGY_1", 1, "#tutorial_text5"},   {"STRATEGY_2", 0.75, "#tutorial_text6"},
     {"STRATEGY_3", 0.75, "#tutorial_text7"}, {"STRATEGY_4", 1.25, "#tutorial_text5_1"},
     {"STRATEGY_5", 0.5, "#tutorial_text5_2"}, {"LAND_2", 1, "#tutorial_text8"},
-    {"INVADE_2", 0.5, "#tutorial_text9"},   {"INVADE_3", 0.5, "#tutorial_text10"},
+    {"INVADE_2", 0.5, "#tutorial_text9"},   {"INVADE_3", 0.5, "#tutorial_text10", true},
     {"TUTORIALS", 0.5, "#tutorial_text11"}, {"TUTORIALS_HELP", 0.5, "#tutorial_text12"},
     {"EVENT", 0.5, "#tutorial_text13"},     {"DAILY", 0.5, "#tutorial_text14"},
     {"CURE1", 0.5, "#tutorial_textCure1"},  {"CURE2", 1, "#tutorial_textCure2"},
-    {"CURE3", 1, "#tutorial_textCure3"},
+    {"CURE3", 1, "#tutorial_textCure3", true},
 };
 
 bool stepOnMenu(std::string_view step) {
@@ -139,10 +142,28 @@ void MainTutorial::resumeTutorial() {
 
 namespace {
 
+// What of `o` is drawn, in `space`'s units. A card keeps hidden parts (its price button, its
+// swap arrow) beyond its face, and a ring round all it holds would stand off the card.
+std::optional<Rect> drawnBounds(const DisplayObject& o, const DisplayObject& space) {
+  if (!o.visible() || o.alpha() <= 0) return std::nullopt;
+  std::optional<Rect> box;
+  if (auto content = o.contentBounds()) {
+    box = (space.concatenatedMatrix().inverted() * o.concatenatedMatrix()).mapRect(*content);
+  }
+  if (const auto* container = o.asContainer()) {
+    for (const auto& child : container->children()) {
+      if (child.get() == o.mask().get()) continue;
+      if (auto r = drawnBounds(*child, space)) box = box ? box->united(*r) : *r;
+    }
+  }
+  return box;
+}
+
 // A control hidden for its step (the dice tray before the first throw) is ringed where it stands.
 std::optional<Rect> boundsIn(const DisplayObject* control, const DisplayObject& space, bool hidden = false) {
   if (!control || !control->stage() || (!control->visible() && !hidden)) return std::nullopt;
-  const Rect r = control->getBounds(&space);
+  const std::optional<Rect> drawn = hidden ? std::nullopt : drawnBounds(*control, space);
+  const Rect r = drawn ? *drawn : control->getBounds(&space);
   if (r.width <= 0 || r.height <= 0) return std::nullopt;
   return r;
 }
@@ -193,6 +214,7 @@ std::optional<Rect> MainTutorial::controlBounds(std::string_view step) const {
 
 void MainTutorial::tutorialInteract(Event*) {
   const std::string step = m_.tutorialStep;
+  if (const TutorialStep* s = stepOf(step); s && s->clicks) m_.audio.playTapSound();
   auto* battle = battleScreen();
   const auto strategy = [battle](std::size_t i) {
     if (!battle) return;

@@ -316,6 +316,8 @@ std::shared_ptr<SoundChannel> SdlSoundSystem::play(std::string_view name, double
                                                    double volume) {
   const Source* s = find(name);
   if (!s || !open_) return nullptr;
+  // With the debug log on, every sound asked for is named there, so a silent run can be checked.
+  log::debug("sound " + std::string(name));
   plays = std::max(1, plays);
   return s->music ? playMusic(*s, startMs, plays, volume) : playEffect(*s, startMs, plays, volume);
 }

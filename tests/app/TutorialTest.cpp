@@ -28,6 +28,11 @@ struct TutorialTest : BoardTestKit {
     return n;
   }
   double count() { return store().get("tutorialCount").real(); }
+  int taps() {
+    int n = 0;
+    for (const auto& p : fakes.sound.plays()) n += p.name == "TapSound";
+    return n;
+  }
   // A press on the ring, or beside it, through the real hit testing.
   void pressRing() {
     ASSERT_TRUE(overlay());
@@ -93,9 +98,11 @@ TEST_F(TutorialTest, TheFirstStepsLeadToTheInvasion) {
   EXPECT_NEAR(overlay()->ring().x, button.x - TutorialScreen::kRingMargin, 1) << "the ring follows its control";
   const double ap = player().ap;
   ready();
+  const int before = taps();
   pressRing();
   EXPECT_EQ(player().ap, ap) << "the tutorial's invasion is free";
   EXPECT_EQ(step(), "PREPARE");
+  EXPECT_EQ(taps(), before + 1) << "the ringed button clicks as it does outside the tutorial";
 }
 
 TEST_F(TutorialTest, TheSwapStepsSendTheReservesLastVikingIntoTheFirstColumn) {
@@ -116,6 +123,10 @@ TEST_F(TutorialTest, TheSwapStepsSendTheReservesLastVikingIntoTheFirstColumn) {
     ready();
     pressRing();
     ASSERT_EQ(step(), next);
+    if (std::string_view(next) != "STRATEGY_2") continue;
+    // The ring fits the viking's card, not the hidden parts a card keeps below its face.
+    const Rect card = battle->playerPlaced.card(0).child("unitItems").getBounds(&main());
+    EXPECT_LE(overlay()->ring().bottom(), card.bottom() + TutorialScreen::kRingMargin + 1);
   }
   const auto reserve = battle->cardBox.views();
   ASSERT_FALSE(reserve.empty());

@@ -94,6 +94,8 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
   EXPECT_EQ(decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
   EXPECT_EQ(decodeUtf8("\xE0\x80\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD}));  // overlong
   EXPECT_EQ(encodeUtf8(decodeUtf8("Åsa ᚱ😀")), "Åsa ᚱ😀");
+  // A surrogate or a code point past the last is written as the replacement character.
+  EXPECT_EQ(encodeUtf8(std::u32string{0xDC80, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 }  // namespace

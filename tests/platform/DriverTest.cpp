@@ -199,7 +199,7 @@ TEST_F(Drive, SavedStateIsReadAndArrangedAndOutlivesARestart) {
   EXPECT_EQ(run("get crest\n"), "null\n");
   EXPECT_EQ(run("set crest {\"@alias\":\"DriveCrest\",\"motto\":\"Ever onward\",\"strength\":3}\n"
                 "set crest.strength NaN\nset flags.intro \"YES\"\nget crest\nget crest.motto\nget flags\n"),
-            "{\"@alias\":\"DriveCrest\",\"motto\":\"Ever onward\",\"strength\":NaN}\n\"Ever onward\"\n"
+            "{\"@alias\":\"DriveCrest\",\"motto\":\"Ever onward\",\"strength\":null}\n\"Ever onward\"\n"
             "{\"intro\":\"YES\"}\n");
   EXPECT_EQ(run("restart\nget crest.motto\nget flags.intro\n"), "\"Ever onward\"\n\"YES\"\n");
   EXPECT_EQ(seen.games, 2);

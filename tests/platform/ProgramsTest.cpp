@@ -153,5 +153,37 @@ TEST(Programs, TheDriverRunsTheGameHeadlessAndShootsItsFrame) {
   EXPECT_EQ(read(err), "line 2: fly away: unknown command fly\n");
 }
 
+// The programs that drive the game stop between two inputs on SIGTERM, even in a long wait,
+// and close the game as it closes itself: the save is written and the saves' lock let go.
+TEST(Programs, SigtermStopsTheTestProgramsBetweenTwoInputs) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> args;  // after --data DIR
+  };
+  const Case cases[] = {
+      {"runefell-drive", {"SCRIPT"}},
+      {"runefell-monkey", {"--inputs", "1000000000", "--seed", "3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    test::TempFolder dir;
+    const std::string script = dir.write("long.txt", "wait 100000\n");
+    std::vector<std::string> args{"--data", (dir.path() / "saves").string()};
+    for (const auto& a : c.args) args.push_back(a == "SCRIPT" ? script : a);
+    const std::string err = (dir.path() / "err").string();
+    pid_t pid = start(program(c.program), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, err, args);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitFor(pid, 30), 128 + SIGTERM) << read(err);
+    const auto saves =
+        c.program == std::string("runefell-drive") ? dir.path() / "saves" : dir.path() / "saves" / "game";
+    bool stored = false;
+    for (const auto& e : std::filesystem::directory_iterator(saves))
+      stored |= e.path().extension() == ".store";
+    EXPECT_TRUE(stored) << "no save in " << saves;
+  }
+}
+
 }  // namespace
 }  // namespace rf

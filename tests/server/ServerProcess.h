@@ -24,10 +24,14 @@ inline constexpr const char* kPassKey = "Loop1Key2Of3Length23!ab";
 class ServerProcess {
  public:
   // Port 0 lets the server pick a free port; a given port takes it up again after a stop.
-  // A `maxFiles` above 0 limits the descriptors the server may open.
-  ServerProcess(const std::filesystem::path& db, const char* key, int port = 0, rlim_t maxFiles = 0) {
-    const char* build = std::getenv("RUNEFELL_BUILD");
-    const std::string program = std::string(build ? build : "build/release") + "/bin/runefell-server";
+  // A `maxFiles` above 0 limits the descriptors the server may open. Without a `program` the
+  // server of the build is started.
+  ServerProcess(const std::filesystem::path& db, const char* key, int port = 0, rlim_t maxFiles = 0,
+                std::string program = {}) {
+    if (program.empty()) {
+      const char* build = std::getenv("RUNEFELL_BUILD");
+      program = std::string(build ? build : "build/release") + "/bin/runefell-server";
+    }
     const std::string listen = "127.0.0.1:" + std::to_string(port);
     int out[2];
     if (::pipe(out) != 0) return;
@@ -68,6 +72,7 @@ class ServerProcess {
   ~ServerProcess() { kill(); }
 
   std::uint16_t port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // Stops the server at once and waits for it.
   void kill() {
     if (pid_ > 0 && !reaped_) {

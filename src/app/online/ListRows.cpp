@@ -16,11 +16,7 @@ namespace {
 
 constexpr std::uint32_t kMaxAmount = 2'000'000'000;
 
-std::string field(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
-  std::string name;
-  name.append(prefix).append(std::to_string(i)).append(suffix);
-  return name;
-}
+using reply::field;
 std::string text(const FormFields& r, const std::string& name) { return reply::text(r, name).value_or(""); }
 double amount(const FormFields& r, const std::string& name) { return reply::whole(r, name, kMaxAmount).value_or(0); }
 

@@ -28,16 +28,11 @@ constexpr std::uint32_t kMaxTileId = 92;
 constexpr std::uint32_t kMaxCalendar = 100'000;
 constexpr std::size_t kMaxIdBytes = 64;
 
+using reply::field;
 using reply::known;
 using reply::kProfessions;
 using reply::kTileTypes;
 using reply::kTribes;
-
-std::string row(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
-  std::string name;
-  name.append(prefix).append(std::to_string(i)).append(suffix);
-  return name;
-}
 
 std::string text(const FormFields& r, const std::string& name) { return reply::text(r, name).value_or(""); }
 std::uint32_t whole(const FormFields& r, const std::string& name, std::uint32_t max, std::uint32_t fallback = 0) {
@@ -84,8 +79,8 @@ std::vector<std::shared_ptr<RaidObject>> raidRows(const FormFields& r,
   std::vector<std::shared_ptr<RaidObject>> out;
   const std::uint32_t n = count(r, "nRaids");
   for (std::uint32_t i = 0; i < n; ++i) {
-    const auto id = reply::whole(r, row("raID", i), kMaxAmount);
-    const std::string attacker = text(r, row("raA", i));
+    const auto id = reply::whole(r, field("raID", i), kMaxAmount);
+    const std::string attacker = text(r, field("raA", i));
     if (!id || !isPlayerId(attacker)) continue;  // a row that names no raid or no raider
     const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k && k->raidID == *id; });
     if (same != kept.end()) {
@@ -95,14 +90,14 @@ std::vector<std::shared_ptr<RaidObject>> raidRows(const FormFields& r,
     auto raid = std::make_shared<RaidObject>();
     raid->raidID = *id;
     raid->attacker = attacker;
-    raid->attackerName = plainName(text(r, row("raAN", i)));
-    raid->attackerAvatar = avatar(text(r, row("raAA", i)));
-    raid->ally = text(r, row("raAl", i)).substr(0, kMaxIdBytes);
-    raid->status = text(r, row("raS", i)).substr(0, kMaxIdBytes);
-    raid->day = whole(r, row("raD", i), kMaxCalendar);
-    raid->year = whole(r, row("raY", i), kMaxCalendar);
-    raid->month = whole(r, row("raM", i), kMaxCalendar);
-    raid->week = whole(r, row("raW", i), kMaxCalendar);
+    raid->attackerName = plainName(text(r, field("raAN", i)));
+    raid->attackerAvatar = avatar(text(r, field("raAA", i)));
+    raid->ally = text(r, field("raAl", i)).substr(0, kMaxIdBytes);
+    raid->status = text(r, field("raS", i)).substr(0, kMaxIdBytes);
+    raid->day = whole(r, field("raD", i), kMaxCalendar);
+    raid->year = whole(r, field("raY", i), kMaxCalendar);
+    raid->month = whole(r, field("raM", i), kMaxCalendar);
+    raid->week = whole(r, field("raW", i), kMaxCalendar);
     out.push_back(raid);
   }
   return out;
@@ -127,15 +122,15 @@ AllyRows allyRows(const FormFields& r) {
   AllyRows out;
   const std::uint32_t n = count(r, "nRF");
   for (std::uint32_t i = 0; i < n; ++i) {
-    const std::string guid = text(r, row("uIDF", i));
+    const std::string guid = text(r, field("uIDF", i));
     if (!isPlayerId(guid)) continue;
     auto ally = std::make_shared<FriendObject>();
     ally->playerGUID = guid;
-    ally->playerName = plainName(text(r, row("uNF", i)));
-    ally->playerAvatar = avatar(text(r, row("aF", i)));
-    ally->xp = static_cast<std::int32_t>(whole(r, row("xF", i), kMaxAmount));
+    ally->playerName = plainName(text(r, field("uNF", i)));
+    ally->playerAvatar = avatar(text(r, field("aF", i)));
+    ally->xp = static_cast<std::int32_t>(whole(r, field("xF", i), kMaxAmount));
     out.allies.push_back(ally);
-    if (const auto id = reply::text(r, row("IDF", i))) out.ids.push_back(id->substr(0, kMaxIdBytes));
+    if (const auto id = reply::text(r, field("IDF", i))) out.ids.push_back(id->substr(0, kMaxIdBytes));
   }
   return out;
 }
@@ -161,7 +156,7 @@ std::vector<std::string> requestIds(const FormFields& r) {
   std::vector<std::string> out;
   const std::uint32_t n = count(r, "nRR");
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (const auto id = reply::text(r, row("IDR", i))) out.push_back(id->substr(0, kMaxIdBytes));
+    if (const auto id = reply::text(r, field("IDR", i))) out.push_back(id->substr(0, kMaxIdBytes));
   }
   return out;
 }
@@ -198,7 +193,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
   for (std::uint32_t b = 2; b <= boards; ++b) p->unlockedBoards.push_back(b);
   for (std::uint32_t b = 1; b <= kMaxBoards; ++b) {
     for (const char* tribe : kTribes) {
-      const std::string key = row("", b, "_").append(tribe);
+      const std::string key = field("", b, "_").append(tribe);
       if (const auto n = reply::whole(r, "cap" + key, kMaxRows)) p->captainsDefeated[key] = *n;
     }
   }
@@ -213,7 +208,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
   // Vikings: a card of an unknown tribe or an impossible tier is left out.
   const std::uint32_t cards = count(r, "nC");
   for (std::uint32_t i = 0; i < cards; ++i) {
-    const std::string c = row("c", i);
+    const std::string c = field("c", i);
     const std::string tribe = text(r, c + "uT");
     const auto tier = reply::whole(r, c + "t", kMaxTier);
     const std::string id = text(r, c + "ID");
@@ -234,7 +229,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
   }
   const std::uint32_t boosters = count(r, "nB");
   for (std::uint32_t i = 0; i < boosters; ++i) {
-    const std::string b = row("b", i);
+    const std::string b = field("b", i);
     const std::string effect = text(r, b + "eT");
     const auto tier = reply::whole(r, b + "t", kMaxTier);
     if (!known(GAMERULES::BOOSTER_TYPES, effect) || !tier || *tier == 0) continue;
@@ -248,7 +243,7 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
   ValueList all;
   const std::uint32_t tiles = count(r, "nT");
   for (std::uint32_t i = 0; i < tiles; ++i) {
-    const std::string t = row("t", i);
+    const std::string t = field("t", i);
     const std::string type = text(r, t + "t");
     const auto board = reply::whole(r, t + "bI", kMaxTileBoard);
     const auto id = reply::whole(r, t + "tI", kMaxTileId);
@@ -265,10 +260,10 @@ OtherPlayer otherPlayer(const FormFields& r, const std::string& guid, const std:
       if (reply::number(r, t + "o" + std::to_string(o)).value_or(0) == 1) tile->objectives.push_back(o);
     }
     tile->scoutingPoints = whole(r, t + "s", kMaxAmount);
-    const std::string key = row("board", *board, "_tiles");
+    const std::string key = field("board", *board, "_tiles");
     Value map = out.tiles.get(key);
     if (map.absent()) map = Value(ValueMap{});
-    map.set(row("tile", *id), tile);
+    map.set(field("tile", *id), tile);
     out.tiles.set(key, map);
     all.push_back(tile);
     const bool hasThird = tile->hasObjective(3);

@@ -29,4 +29,10 @@ std::optional<std::uint32_t> whole(const FormFields& reply, std::string_view nam
   return static_cast<std::uint32_t>(*n);
 }
 
+std::string field(std::string_view prefix, std::uint32_t row, std::string_view suffix) {
+  std::string name;
+  name.append(prefix).append(std::to_string(row)).append(suffix);
+  return name;
+}
+
 }  // namespace rf::reply

@@ -16,6 +16,8 @@ std::optional<std::string> text(const FormFields& reply, std::string_view name);
 std::optional<double> number(const FormFields& reply, std::string_view name);
 // A whole number from 0 to `max`.
 std::optional<std::uint32_t> whole(const FormFields& reply, std::string_view name, std::uint32_t max);
+// The name of a field of a numbered row: prefix, row number, suffix ("c", 3, "t" is "c3t").
+std::string field(std::string_view prefix, std::uint32_t row, std::string_view suffix = {});
 
 // The kinds a reply may name for a card or a tile; a reply that names another is not believed.
 inline constexpr std::array kTribes = {"UNIT1", "UNIT2", "UNIT3"};

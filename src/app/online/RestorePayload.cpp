@@ -48,16 +48,12 @@ constexpr ValueField kValues[] = {
     {"m2C", kMaxLevel, false}, {"m2S", kMaxLevel, false}, {"m2M", kMaxLevel, false}, {"m2P", kMaxLevel, false},
     {"m3C", kMaxLevel, false}, {"m3S", kMaxLevel, false}, {"m3M", kMaxLevel, false}, {"m3P", kMaxLevel, false}};
 
+using reply::field;
 using reply::known;
 using reply::kProfessions;
 using reply::kTileTypes;
 using reply::kTribes;
 
-std::string field(std::string_view prefix, std::uint32_t i, std::string_view suffix = {}) {
-  std::string name;
-  name.append(prefix).append(std::to_string(i)).append(suffix);
-  return name;
-}
 std::string text(const FormFields& r, const std::string& name) { return reply::text(r, name).value_or(""); }
 
 // A row field that must be a number when present; a text that is not one fails the payload.

@@ -1,5 +1,7 @@
 #include "engine/text/Utf8.h"
 
+#include "core/Utf8.h"
+
 namespace rf {
 
 namespace {
@@ -47,26 +49,12 @@ std::u32string decodeUtf8(std::string_view s) {
 }
 
 std::string encodeUtf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t cp : text) {
+  // With no surrogate left, the core's join writes every code point as its character.
+  std::u32string valid(text);
+  for (char32_t& cp : valid) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
   }
-  return out;
+  return utf8Encode(valid);
 }
 
 }  // namespace rf

@@ -15,9 +15,11 @@
 #include "core/Record.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/text/TextField.h"
+#include "platform/DriverAllocations.h"
 #include "platform/ImageDecoding.h"
 #include "platform/SdlWindow.h"
 #include "platform/drive/JsonValues.h"
+#include "platform/drive/StopSignal.h"
 #include "platform/gl/GlRenderer.h"
 
 namespace rf {
@@ -28,6 +30,10 @@ constexpr int kDragSteps = 10;
 constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 constexpr double kSettleLimitMs = 10000;  // real time allowed for pending loads to finish
+// `draw` paints the stage this small: nobody looks at those pixels, and every call of the
+// renderer and the graphics driver still runs, over few of them.
+constexpr int kPaintWidth = 80;
+constexpr int kPaintHeight = 45;
 
 bool number(const std::string& text, double& out) {
   char* end = nullptr;
@@ -184,7 +190,7 @@ void Driver::stop() {
 int Driver::run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (!quitRequested_ && std::getline(in, line)) {
+  while (!quitRequested_ && !stopSignalled() && std::getline(in, line)) {
     ++number;
     std::string error;
     if (!execute(line, out, error)) {
@@ -244,7 +250,9 @@ void Driver::step(double ms) {
 }
 
 void Driver::runFor(double ms) {
-  for (double left = ms; left > 0 && !quitRequested_; left -= kFrameMs) step(std::min(kFrameMs, left));
+  for (double left = ms; left > 0 && !quitRequested_ && !stopSignalled(); left -= kFrameMs) {
+    step(std::min(kFrameMs, left));
+  }
 }
 
 bool Driver::tapAt(double x, double y, std::string&) {
@@ -372,7 +380,14 @@ bool Driver::away(const Args& args, const std::string&, std::ostream&, std::stri
 }
 
 bool Driver::restart(const Args&, const std::string&, std::ostream&, std::string& error) {
+  if (holdingWrites_) {
+    SaveStore* s = store(error);
+    if (!s || !flushed(*s, error)) return false;
+  }
   stop();
+  // The textures of the stopped game's pictures go with it: its pictures never reach a frame
+  // again to say they are gone.
+  dropRenderer();
   return start(error);
 }
 
@@ -443,7 +458,7 @@ bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::strin
     Value fields = fieldsOf(*holder.record());
     fields.set(parts.back(), std::move(v));
     setFields(*holder.record(), fields);
-    return flushed(*s, error);
+    return holdingWrites_ || flushed(*s, error);
   }
   std::size_t dot = spec.find('.');
   std::string key = spec.substr(0, dot);
@@ -465,21 +480,54 @@ bool Driver::set(const Args&, const std::string& rest, std::ostream&, std::strin
       s->set(key, std::move(whole));
     }
   }
-  return flushed(*s, error);
+  return holdingWrites_ || flushed(*s, error);
+}
+
+bool Driver::holdWrites(bool on, std::string& error) {
+  const bool release = holdingWrites_ && !on;
+  holdingWrites_ = on;
+  if (!release) return true;
+  SaveStore* s = store(error);
+  return s && flushed(*s, error);
 }
 
 int Driver::shotWidth() const { return kShotWidth * options_.shotScale; }
 int Driver::shotHeight() const { return kShotHeight * options_.shotScale; }
 
-bool Driver::shot(const Args& args, const std::string&, std::ostream&, std::string& error) {
-  if (!renderer_) {
+bool Driver::openRenderer(std::string& error) {
+  if (renderer_) return true;
+  if (!window_) {
     // Headless: SDL's off-screen driver with Mesa's EGL, unless a display was asked for.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    window_ = SdlWindow::open({"Runefell", shotWidth(), shotHeight(), false}, error);
+    // `shot` paints into an image of its own, so the window need only hold what `draw` paints.
+    window_ = SdlWindow::open({"Runefell", kPaintWidth, kPaintHeight, false}, error);
     if (!window_) return false;
-    renderer_ = GlRenderer::create(error);
-    if (!renderer_) return false;
   }
+  renderer_ = GlRenderer::create(error);
+  if (!renderer_) return false;
+  renderer_->setTarget(kPaintWidth, kPaintHeight);
+  return true;
+}
+
+void Driver::dropRenderer() {
+  renderer_.reset();
+  window_.reset();
+}
+
+bool Driver::draw(std::string& error) {
+  if (!openRenderer(error)) return false;
+  if (!engine_->needsRedraw()) return true;
+  const RenderList& frame = engine_->buildFrame();
+  // The window's buffers are the driver's, made as it is first painted and freed only as the
+  // driver unloads.
+  DriverAllocations driver;
+  renderer_->render(frame);
+  window_->swap();
+  return true;
+}
+
+bool Driver::shot(const Args& args, const std::string&, std::ostream&, std::string& error) {
+  if (!openRenderer(error)) return false;
   Stage& stage = engine_->stage();
   stage.setContentScale(static_cast<double>(shotWidth()) / stage.stageWidth());
   PixelImage image;

@@ -43,6 +43,17 @@ class Driver {
   // One command; false with the reason when it failed.
   bool execute(const std::string& line, std::ostream& out, std::string& error);
 
+  // Paints the stage in the off-screen window when anything shown changed since the last
+  // paint, as the game's own loop does after an update; false with the reason when no
+  // renderer can be had.
+  bool draw(std::string& error);
+  // While on, `set` changes the values the game holds and writes the store only when the hold
+  // ends or the game restarts: many values set at once are written once.
+  bool holdWrites(bool on, std::string& error);
+  // Closes the window and its renderer, so that the graphics driver frees what it holds for
+  // them (a figure of the game's own memory then leaves it out); the next paint opens afresh.
+  void dropRenderer();
+
   Engine& engine() { return *engine_; }
   SimulatedClock& clock() { return clock_; }
   DesktopServices& services() { return *services_; }
@@ -74,6 +85,7 @@ class Driver {
   bool shot(const Args&, const std::string&, std::ostream&, std::string&);
   bool echo(const Args&, const std::string&, std::ostream&, std::string&);
 
+  bool openRenderer(std::string& error);
   int shotWidth() const;
   int shotHeight() const;
   void stop();
@@ -99,6 +111,7 @@ class Driver {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
   bool quitRequested_ = false;
+  bool holdingWrites_ = false;
 };
 
 }  // namespace rf

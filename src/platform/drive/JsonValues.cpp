@@ -18,7 +18,7 @@ json encode(const Value& v) {
     case Value::Kind::Absent:
       return nullptr;
     case Value::Kind::Real:
-      if (std::isnan(v.real())) return json::value_t::discarded;  // written as NaN below
+      if (std::isnan(v.real())) return nullptr;  // JSON has no NaN; a record reads null back as NaN
       // Whole numbers read as whole numbers.
       if (std::trunc(v.real()) == v.real() && std::fabs(v.real()) < kWholeLimit) {
         return static_cast<std::int64_t>(v.real());
@@ -90,36 +90,9 @@ bool decode(const json& j, Value& out, std::string& error) {
   return true;
 }
 
-// The JSON library has no NaN; it is spelled out here both ways.
-std::string dumpWithNaN(const json& j) {
-  if (j.is_discarded()) return kNaN;
-  if (j.is_array()) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      if (i) s += ',';
-      s += dumpWithNaN(j[i]);
-    }
-    s += ']';
-    return s;
-  }
-  if (j.is_object()) {
-    std::string s = "{";
-    bool first = true;
-    for (const auto& [k, item] : j.items()) {
-      if (!first) s += ',';
-      s += json(k).dump();
-      s += ':';
-      s += dumpWithNaN(item);
-      first = false;
-    }
-    s += '}';
-    return s;
-  }
-  return j.dump();
-}
 }  // namespace
 
-std::string toJson(const Value& value) { return dumpWithNaN(encode(value)); }
+std::string toJson(const Value& value) { return encode(value).dump(); }
 
 bool fromJson(std::string_view text, Value& out, std::string& error) {
   if (text == kNaN) {

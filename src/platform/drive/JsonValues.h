@@ -1,6 +1,7 @@
 #pragma once
 // Saved values as JSON text, for reading and arranging saved state by hand. Absent is null; a
-// record is an object whose "@alias" names its class; NaN is the bare word NaN.
+// record is an object whose "@alias" names its class. NaN, which JSON lacks, is written null (a
+// record's number reads null back as NaN); the bare word NaN is read as NaN.
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "platform/drive/Monkey.h"
 #include "platform/drive/StageSearch.h"
+#include "platform/drive/StopSignal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +195,9 @@ bool Monkey::command(const std::string& line, std::string& fault) {
   if (recent_.size() > kRecentKept) recent_.erase(recent_.begin());
   std::ostringstream out;
   std::string error;
-  if (driver_.execute(line, out, error)) return true;
+  // Each input's screen is painted once, as the game's loop would, so the drawing code runs
+  // under the same checks as the rest; the frames of a wait in between nobody looks at.
+  if (driver_.execute(line, out, error) && driver_.draw(error)) return true;
   fault = line + ": " + error;
   return false;
 }
@@ -385,6 +388,9 @@ bool Monkey::logClean(std::string& fault) {
 }
 
 void Monkey::sampleMemory() {
+  // The graphics driver's copies of the pictures shown come and go with them: they would only
+  // blur the game's own figure.
+  driver_.dropRenderer();
   double mb = static_cast<double>(allocatedBytes()) / kMb;
   if (!memoryStarted_) {
     figures_.memoryStartMb = mb;
@@ -448,6 +454,12 @@ bool Monkey::oneInput(std::string& fault) {
 
 bool Monkey::buildSave(std::string& fault) {
   if (options_.start == Start::New) return true;
+  // The fixture sets hundreds of values: the store is written at each restart, not after each.
+  if (!driver_.holdWrites(true, fault) || !buildHeldSave(fault)) return false;
+  return driver_.holdWrites(false, fault);
+}
+
+bool Monkey::buildHeldSave(std::string& fault) {
   std::vector<std::string> lines = {"wait 16", "set tutorial_SKIP \"OK\"", "set tutorialsDone \"YES\"",
                                     "tap Main.titleScreen.buttons.playBtn", "wait 2",
                                     "set player.xp 24000", "set player.gold 40000", "set player.crystals 300",
@@ -523,6 +535,11 @@ bool Monkey::run(std::ostream& progress, std::string& fault) {
   sampleMemory();
   const long report = std::max(1L, options_.inputs / 10);
   for (figures_.inputs = 0; figures_.inputs < options_.inputs;) {
+    if (stopSignalled()) {
+      progress << "seed " << options_.seed << ": stopped by a signal after " << figures_.inputs
+               << " inputs\n";
+      return true;
+    }
     if (!oneInput(fault)) return failed();
     ++figures_.inputs;
     if (!logClean(fault)) return failed();

@@ -59,6 +59,7 @@ class Monkey {
   };
 
   bool buildSave(std::string& fault);
+  bool buildHeldSave(std::string& fault);
   bool oneInput(std::string& fault);
   bool command(const std::string& line, std::string& fault);
   bool tapControl(std::string& fault);

@@ -12,6 +12,7 @@
 
 #include "platform/BuildConfig.h"
 #include "platform/drive/Driver.h"
+#include "platform/drive/StopSignal.h"
 #include "platform/main/shared/Game.h"
 
 namespace {
@@ -68,19 +69,23 @@ int run(int argc, char** argv) {
     temp = std::make_unique<TempData>();
     options.dataFolder = temp->path.string();
   }
+  rf::catchStopSignals();
   rf::Driver driver(options, rf::makeGame);
   std::string error;
   if (!driver.start(error)) {
     std::cerr << "runefell-drive: " << error << "\n";
     return 1;
   }
-  if (script.empty()) return driver.run(std::cin, std::cout, std::cerr);
-  std::ifstream in(script);
-  if (!in) {
-    std::cerr << "runefell-drive: cannot read " << script << "\n";
-    return 1;
+  std::ifstream file;
+  if (!script.empty()) {
+    file.open(script);
+    if (!file) {
+      std::cerr << "runefell-drive: cannot read " << script << "\n";
+      return 1;
+    }
   }
-  return driver.run(in, std::cout, std::cerr);
+  const int status = driver.run(script.empty() ? std::cin : file, std::cout, std::cerr);
+  return rf::stopSignalled() ? rf::stopSignalStatus() : status;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // not grow. With --server the real game server runs on loopback and goes down and up during the
 // run. Prints the run's figures; exits 1 on the first fault, with what led to it.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "platform/drive/Driver.h"
 #include "platform/drive/LoopbackServer.h"
 #include "platform/drive/Monkey.h"
+#include "platform/drive/StopSignal.h"
 #include "platform/main/shared/Game.h"
 
 namespace {
@@ -25,12 +27,20 @@ const char* kUsage =
     "usage: runefell-monkey [--seed N] [--inputs N] [--start new|middle|late] [--server PROGRAM] [--data DIR]\n"
     "                       [--trace FILE]";
 
+// The store makes every write durable on the disk, which on a real disk takes far longer than
+// the game's own work: a run keeps its saves in memory where the system offers a folder there.
+std::filesystem::path tempRoot() {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code ec;
+  if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 struct TempData {
   std::filesystem::path path;
   TempData() {
     std::random_device rd;
-    path = std::filesystem::temp_directory_path() /
-           ("runefell-monkey-" + std::to_string(rd()) + std::to_string(rd()));
+    path = tempRoot() / ("runefell-monkey-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path);
   }
   ~TempData() {
@@ -86,6 +96,7 @@ int run(int argc, char** argv) {
     options.serverUrl = server->url();
   }
   std::filesystem::create_directories(options.dataFolder);
+  rf::catchStopSignals();
   rf::Driver driver(options, rf::makeGame);
   std::string error;
   if (!driver.start(error)) return std::cerr << "runefell-monkey: " << error << "\n", 1;
@@ -103,6 +114,8 @@ int run(int argc, char** argv) {
   std::cout << "seed " << monkey.seed << ": " << f.inputs << " inputs, " << f.restarts << " restarts, "
             << f.serverFlips << " server flips, " << f.checks << " checks; memory " << f.memoryStartMb
             << " MB at the start, " << f.memoryEndMb << " MB at the end, " << f.memoryPeakMb << " MB at most\n";
+  // A run cut short by a signal proves nothing either way (its last check may have been cut too).
+  if (rf::stopSignalled()) return rf::stopSignalStatus();
   if (!ok) {
     std::cerr << "runefell-monkey: " << fault << "\n";
     return 1;
