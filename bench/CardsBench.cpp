@@ -253,6 +253,8 @@ int collection() {
   double updateMs = 0, listMs = 0, driverMs = 0;
   costs.reserve(kDragFrames);
   own.reserve(kDragFrames);
+  finishDrawing();
+  const double processStart = processMs();
   for (int f = 0; f < kDragFrames; ++f) {
     // Leftwards for two thirds of the drag, then back, so the row turns under the finger.
     x += f < kDragFrames * 2 / 3 ? -kDragStep : kDragStep;
@@ -264,12 +266,16 @@ int collection() {
     listMs += cost.list;
     driverMs += cost.driver;
   }
+  finishDrawing();
+  const double processFrame = (processMs() - processStart) / kDragFrames;
   const double dragged = strip.horizontal.x();
   engine.input().release(x, y);
   const Summary all = summarise(costs), ours = summarise(own);
   std::printf("  drag of the spare strip, %d frames, the row at x %.0f after it:\n", kDragFrames, dragged);
   print("game thread CPU a frame, all of it", all);
   print("without the GL driver's share", ours);
+  std::printf("  the whole process's CPU a frame, the driver's painting on its threads included: %.2f ms\n",
+              processFrame);
   const double n = kDragFrames;
   std::printf("    update %.3f ms, render list %.3f ms, batching %.3f ms, inside the GL driver %.3f ms\n", updateMs / n,
               listMs / n, all.mean - (updateMs + listMs + driverMs) / n, driverMs / n);

@@ -277,6 +277,18 @@ void photographRaid(Rig& rig) {
   rig.engine->stage().removeChild(screen.get());
 }
 
+double processMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Waits until the GL driver has painted everything asked of it.
+void finishDrawing() {
+  using Finish = void (*)();
+  if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 // Every frame of a fight played on auto-roll, from the first hand-over to the fallen row.
 int measure(Rig& rig) {
   auto s = openBattle(rig, makePlayer(2, 4), 2, 2);
@@ -284,6 +296,7 @@ int measure(Rig& rig) {
   std::vector<double> own;
   double updateMs = 0, buildMs = 0, submitMs = 0;
   int quads = 0;
+  double processStart = -1, processEnd = 0;  // the whole process's CPU over the mid-fight frames
   for (int f = 0; f < kMaxFrames; ++f) {
     const Phase p = s->engine().phase();
     if (p == Phase::Ending || s->engine().over()) break;
@@ -297,6 +310,10 @@ int measure(Rig& rig) {
     const double cost = threadMs() - start - rig.renderer->lastFrame().driverMs;
     rig.window->swap();
     if (p != Phase::Opening) {
+      if (processStart < 0) {
+        finishDrawing();
+        processStart = processMs();
+      }
       own.push_back(cost);
       updateMs += updated - start;
       buildMs += built - updated;
@@ -305,6 +322,8 @@ int measure(Rig& rig) {
     quads = std::max(quads, rig.renderer->lastFrame().quads);
   }
   if (own.empty()) return 1;
+  finishDrawing();
+  processEnd = processMs();
   std::sort(own.begin(), own.end());
   double sum = 0;
   for (double c : own) sum += c;
@@ -315,6 +334,8 @@ int measure(Rig& rig) {
               "worst %.3f ms\n",
               mean, own[own.size() / 2], own[own.size() * 95 / 100], own.back());
   const double n = static_cast<double>(own.size());
+  std::printf("  the whole process's CPU a frame, the driver's painting on its threads included: %.2f ms\n",
+              (processEnd - processStart) / static_cast<double>(own.size()));
   std::printf("    %zu draw commands\n", rig.engine->buildFrame().commands.size());
   std::printf("    update (engine, tweens, the battle) %.3f ms, render list %.3f ms, batching %.3f ms\n",
               updateMs / n, buildMs / n, submitMs / n);
