@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "core/Log.h"
 #include "engine/clips/ClipLibrary.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
@@ -15,6 +16,7 @@
 #include "screens/Cards/CardList.h"
 #include "screens/Cards/CardScreen.h"
 #include "screens/Dice/DiceArea.h"
+#include "screens/Dice/DiceBattle.h"
 #include "screens/Prepare/PrepareScreen.h"
 #include "screens/Tiles/Collection.h"
 #include "screens/Tiles/InvadeScreen.h"
@@ -55,6 +57,23 @@ constexpr TutorialStep kSteps[] = {
 
 bool stepOnMenu(std::string_view step) {
   return step == "TUTORIALS" || step == "EVENT" || step == "DAILY" || step == "CURE1";
+}
+
+// The first throw's step hides the player's die until the ring is pressed; the ring shows its
+// picture where it lies, so that the tray the text speaks of is not empty.
+void showHiddenDie(TutorialScreen& screen, const DiceArea& tray, const DisplayObject& space, const Rect& ring) {
+  const auto& face = tray.die().face;
+  // The face as it shows once the tray is the player's, not dimmed as while it waits.
+  const std::string path = "dice/BmpDice" + std::to_string(tray.die().endValue) + ".png";
+  auto image = ClipLibrary::current()->images().image(path);
+  if (!face || !image) return;
+  const Rect at = face->getBounds(&space);
+  auto picture = std::make_shared<Bitmap>(image, true);
+  picture->setMouseEnabled(false);
+  picture->setWidth(at.width);
+  picture->setHeight(at.height);
+  picture->setPosition(at.x - (ring.x + ring.width / 2), at.y - (ring.y + ring.height / 2));
+  screen.child<DisplayObjectContainer>("item").addChildAt(picture, 0);
 }
 
 const TutorialStep* stepOf(std::string_view name) {
@@ -127,6 +146,10 @@ void MainTutorial::resumeTutorial() {
     }
   }
   screen->locate = [this, name = std::string(step->name)] { return controlBounds(name); };
+  if (step->name == "BATTLE") {
+    const auto ring = controlBounds(step->name);
+    if (auto* battle = battleScreen(); battle && ring) showHiddenDie(*screen, battle->playerDice, m_, *ring);
+  }
   // The menu bar stays see-through during the tutorial, but a step about one of its items
   // shows it, as the ring must show the item.
   if (m_.menu && stepOnMenu(step->name)) m_.menu->setAlpha(1);

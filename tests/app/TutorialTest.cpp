@@ -3,6 +3,9 @@
 // controls are pressed.
 #include "BoardTestKit.h"
 
+#include <algorithm>
+
+#include "engine/display/Bitmap.h"
 #include "model/Player.h"
 #include "screens/Battle/BattleScreen.h"
 #include "screens/Battle/CardListBattle.h"
@@ -113,6 +116,11 @@ TEST_F(TutorialTest, TheSwapStepsSendTheReservesLastVikingIntoTheFirstColumn) {
     run(0.6);
     ASSERT_EQ(step(), next);
   }
+  // The player's die is hidden until the ring is pressed; the ring shows its picture.
+  const auto* ring = overlay()->child("item").asContainer();
+  ASSERT_TRUE(ring);
+  EXPECT_TRUE(std::any_of(ring->children().begin(), ring->children().end(),
+                          [](const auto& c) { return dynamic_cast<const Bitmap*>(c.get()); }));
   ready();
   pressRing();
   for (int i = 0; i < 100 && step() != "STRATEGY_1"; ++i) run(0.1);

@@ -1,5 +1,6 @@
 // The game on the desktop: one window, the engine, the platform's services and the game.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <exception>
 #include <filesystem>
@@ -24,6 +25,15 @@ int fail(const std::string& why) {
   return 1;
 }
 
+// The window shows the game's own icon in the task bar, also when the game runs uninstalled,
+// where no desktop entry names it. A missing icon leaves the system's.
+void setIcon(SDL_Window* window, const std::string& assets) {
+  SDL_Surface* icon = IMG_Load((assets + "/images/icon/app_icon.png").c_str());
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 int play() {
   using namespace rf;
   const std::string assets = assetsFolder();
@@ -35,6 +45,7 @@ int play() {
 
   auto window = SdlWindow::open({}, error);
   if (!window) return fail(error);
+  setIcon(window->handle(), assets);
   auto renderer = GlRenderer::create(error);
   if (!renderer) return fail(error);
 
