@@ -10,7 +10,7 @@ namespace rf {
 
 class Main;
 class Tile;
-class Event;
+struct Event;
 class TileGraphics;
 
 class BoardScouting : public Lifetime {

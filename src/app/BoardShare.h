@@ -15,7 +15,7 @@ class Main;
 class Tile;
 class TileGraphics;
 class Collection;
-class Event;
+struct Event;
 
 class BoardShare : public Lifetime {
  public:

@@ -21,7 +21,7 @@ class MainEmpire : public Lifetime {
   static constexpr std::string_view kWorldHelp = "world_help";
 
   explicit MainEmpire(Main& main) : m_(main) {}
-  ~MainEmpire();
+  ~MainEmpire() override;
   MainEmpire(const MainEmpire&) = delete;
   MainEmpire& operator=(const MainEmpire&) = delete;
 

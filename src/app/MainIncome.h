@@ -12,7 +12,7 @@
 namespace rf {
 
 class Main;
-class Event;
+struct Event;
 class Reward;
 class Tile;
 class EventReward;

@@ -62,7 +62,7 @@ RequestSource MainOnline::source() const {
   return s;
 }
 
-void MainOnline::build(const std::string& kind, RequestVars extra) {
+void MainOnline::build(const std::string& kind, const RequestVars& extra) {
   server().SQLType = kind;
   RequestVars vars = request::build(kind, source());
   for (const auto& [name, value] : extra.fields()) vars.set(name, value);

@@ -88,7 +88,7 @@ class MainOnline : public Lifetime {
  private:
   RequestSource source() const;
   bool fullBackup() const;
-  void build(const std::string& kind, RequestVars extra = {});
+  void build(const std::string& kind, const RequestVars& extra = {});
   void showServerMessage(const FormFields& reply);
   void showUpdateNotice(const FormFields& reply);
   void applyOwnReply(const std::string& kind, const FormFields& reply);

@@ -9,7 +9,7 @@ namespace rf {
 
 class Main;
 class Tile;
-class Event;
+struct Event;
 
 class MainRetake : public Lifetime {
  public:

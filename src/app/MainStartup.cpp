@@ -97,6 +97,7 @@ void MainStartup::playIntro(Event*) {
     m_.titleScreen = nullptr;
   }
   auto* video = m_.services.video;
+  // NOLINTBEGIN(bugprone-branch-clone): a failed viewport returns early, the other failures go on
   if (!video->supported()) {
     endVideoIntro();
   } else if (!video->setViewport({0, 0, GAMERULES::STAGE_WIDTH, GAMERULES::STAGE_HEIGHT})) {
@@ -111,6 +112,7 @@ void MainStartup::playIntro(Event*) {
     m_.addChild(plane_);
     if (auto* s = Scheduler::current()) s->onFrame(this, &MainStartup::showFrame);
   }
+  // NOLINTEND(bugprone-branch-clone)
   m_.stack.updateBg();
 }
 

@@ -11,7 +11,7 @@ namespace rf {
 
 class Main;
 class Tile;
-class Event;
+struct Event;
 
 class MainTile : public Lifetime {
  public:

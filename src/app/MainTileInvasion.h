@@ -10,7 +10,7 @@
 namespace rf {
 
 class Main;
-class Event;
+struct Event;
 class Reward;
 
 class MainTileInvasion : public Lifetime {

@@ -120,7 +120,7 @@ std::string MainTraining::getNextTraining() const {
   const auto below = [this](const std::string& kind) {
     return m_.player->level(std::string(kind::TRAINING_PREFIX) + kind) < GAMERULES::TRAINING_MAX;
   };
-  const std::string current = m_.save.text(keys::TrainingID);
+  std::string current = m_.save.text(keys::TrainingID);
   if (!current.empty() && current != kNone && below(current)) return current;
   for (const auto& kind : GAMERULES::TRAINING_TYPES) {
     if (below(kind)) return kind;

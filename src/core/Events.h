@@ -54,6 +54,7 @@ class EventDispatcher {
 
   // Listen with any callable, keyed by owner and a tag of the owner's choosing.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `fn` is moved, which the check misreads in templates
   void on(std::string_view type, const T* owner, std::string_view tag, Listener fn) {
     add(type, owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>,
         std::move(fn));

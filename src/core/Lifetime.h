@@ -9,7 +9,8 @@ class Lifetime {
  public:
   Lifetime() = default;
   Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
-  Lifetime& operator=(const Lifetime&) { return *this; }
+  // Each object keeps its own token when assigned, so assigning to itself is harmless too.
+  Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Lifetime() = default;
 
   std::weak_ptr<const void> lifetimeToken() const { return token_; }

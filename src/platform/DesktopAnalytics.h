@@ -14,7 +14,7 @@ namespace rf {
 class DesktopAnalytics final : public Analytics {
  public:
   static constexpr const char* kFile = "analytics.log";
-  static constexpr std::size_t kMaxBytes = 64 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
 
   // Where the log lives; until set, events go nowhere.
   void setFolder(const std::filesystem::path& folder) { file_ = folder / kFile; }

@@ -60,6 +60,7 @@ bool runClient(const LocalNotification& n, const std::string& sound, const std::
   args.push_back(n.title);
   args.push_back(n.body);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;

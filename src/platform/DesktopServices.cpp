@@ -12,7 +12,7 @@ constexpr double kVideoFrameMs = 1000.0 / 60;  // while a video plays, look for 
 }
 
 DesktopServices::DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application,
-                                 Waker waker, const std::string& dataFolder)
+                                 const Waker& waker, const std::string& dataFolder)
     : assets(assetsFolder, waker), sound(assetsFolder, waker), video(assetsFolder, waker, sound.filmSound()),
       notifications(assetsFolder, desktopNotificationService()),
       rewardedVideo(video, assetsFolder) {

@@ -23,7 +23,7 @@ namespace rf {
 class DesktopServices {
  public:
   // `dataFolder` empty means the user's XDG data folder.
-  DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application, Waker waker,
+  DesktopServices(const std::string& assetsFolder, Clock& clock, Application& application, const Waker& waker,
                   const std::string& dataFolder = "");
 
   Services& services() { return services_; }

@@ -308,7 +308,8 @@ double SdlSoundSystem::lengthMs(std::string_view name) const {
 }
 
 double SdlSoundSystem::chunkMs(const Mix_Chunk* c) const {
-  return static_cast<double>(c->alen / static_cast<Uint32>(frameBytes_)) * 1000.0 / rate_;
+  const Uint32 frames = c->alen / static_cast<Uint32>(frameBytes_);  // a partial frame does not play
+  return frames * 1000.0 / rate_;
 }
 
 std::shared_ptr<SoundChannel> SdlSoundSystem::play(std::string_view name, double startMs, int plays,

@@ -74,7 +74,7 @@ constexpr std::string_view kAlbum[] = {
 #undef RF_ALBUM_TIER
 #undef RF_ALBUM_TRIBE
 };
-static_assert(std::size(kAlbum) == 3 * 3 * 6);
+static_assert(std::size(kAlbum) == std::size_t{3} * 3 * 6);
 
 using K = CellKind;
 constexpr RowField kTileFields[] = {

@@ -233,7 +233,9 @@ void HttpServer::Impl::accept() {
 HttpServer::HttpServer(HttpSettings settings, Processor& processor)
     : impl_(std::make_unique<Impl>(std::move(settings), processor)) {}
 
-HttpServer::~HttpServer() {
+// stop() and wait() throw only when no task can be posted or a thread joined: then ending the process
+// is all that is left, which is what an exception escaping a destructor does.
+HttpServer::~HttpServer() {  // NOLINT(bugprone-exception-escape)
   stop();
   wait();
 }

@@ -21,7 +21,7 @@ struct HttpSettings {
 class HttpServer {
  public:
   HttpServer(HttpSettings settings, Processor& processor);
-  ~HttpServer();
+  ~HttpServer();  // NOLINT(bugprone-exception-escape): see its definition
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 

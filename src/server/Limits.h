@@ -7,12 +7,12 @@
 namespace rf::server {
 
 inline constexpr std::size_t kMaxBodyBytes = 1 << 20;     // the largest empire upload is far below
-inline constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
+inline constexpr std::size_t kMaxHeaderBytes = std::size_t{8} * 1024;
 inline constexpr std::size_t kMaxFields = 40000;          // variables in one request
 inline constexpr std::size_t kMaxNameBytes = 64;          // player and card names, UTF-8
 inline constexpr std::size_t kMaxSearchBytes = 64;
 inline constexpr std::size_t kMaxTokenBytes = 64;         // card ids, avatar keys, tile types
-inline constexpr std::size_t kMaxTiles = 3 * 93;          // three boards of tiles 0 to 92
+inline constexpr std::size_t kMaxTiles = std::size_t{3} * 93;  // three boards of tiles 0 to 92
 inline constexpr std::size_t kMaxUnits = 2000;
 inline constexpr std::size_t kMaxBoosters = 2000;
 inline constexpr double kMaxAmount = 1e15;                // gold, XP and other running totals

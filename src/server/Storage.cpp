@@ -15,7 +15,7 @@ const std::string kSummary =
     "p.id, p.uid, p.public_id, p.name, p.avatar, p.xp, p.gold, p.social, p.results, p.empire, p.purchased, "
     "p.game_time, p.raids_won, p.raids_lost, p.restores, p.tr_gold, p.tr_silver, p.tr_bronze, p.tr_wood";
 
-constexpr std::int64_t kSeenStepMs = 5 * 60 * 1000;
+constexpr std::int64_t kSeenStepMs = std::int64_t{5} * 60 * 1000;
 constexpr std::int64_t kLogSizeLimitBytes = 64LL << 20;  // the log is cut back to this after a restart
 
 std::string rowColumnType(CellKind kind) {

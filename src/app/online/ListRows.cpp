@@ -1,7 +1,9 @@
 #include "app/online/ListRows.h"
 
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 #include <algorithm>
 
@@ -100,6 +102,7 @@ std::vector<WantedRow> wantedRows(const FormFields& r) {
 
 std::vector<double> trophies(const FormFields& r, const std::vector<std::string>& names) {
   std::vector<double> out;
+  out.reserve(names.size());
   for (const auto& name : names) out.push_back(amount(r, name));
   return out;
 }

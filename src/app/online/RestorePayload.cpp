@@ -1,7 +1,9 @@
 #include "app/online/RestorePayload.h"
 
 // GCC 12 at -O3 warns falsely on joining a literal and a string (its bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 
 #include <algorithm>
 #include <array>

@@ -52,6 +52,7 @@ class Scheduler {
 
   // Frame listeners run in the order they were added.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `fn` is moved, which the check misreads in templates
   void onFrame(const T* owner, std::string_view tag, std::function<void()> fn) {
     addFrame(owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>, std::move(fn));
   }
@@ -72,6 +73,7 @@ class Scheduler {
 
   // Calls `fn` once, `seconds` from now.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `fn` is moved, which the check misreads in templates
   void delayedCall(double seconds, const T* owner, std::string_view tag, std::function<void()> fn) {
     addDelayed(seconds, owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>,
                std::move(fn));

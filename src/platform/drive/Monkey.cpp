@@ -505,7 +505,8 @@ bool Monkey::buildHeldSave(std::string& fault) {
     for (const auto& n : quotedAfter(text, "\"tile")) {
       if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
       if (++taken > kBoardTilesTaken) break;
-      const std::string tile = "set " + key + ".tile" + n;
+      std::string tile = "set ";
+      tile.append(key).append(".tile").append(n);
       if (!command(tile + ".isOwned true", fault) || !command(tile + ".scoutingPoints 12", fault)) return false;
     }
     if (taken == 0) {

@@ -7,7 +7,7 @@ namespace rf::gl {
 bool Functions::load(const char*& missing) {
 #define RF_GL_LOAD(type, name)                                      \
   name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
-  if (!name) {                                                      \
+  if (!(name)) {                                                    \
     missing = "gl" #name;                                           \
     return false;                                                   \
   }

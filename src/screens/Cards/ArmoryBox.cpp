@@ -48,7 +48,10 @@ ArmoryBox::ArmoryBox() : atkItem(child<ArmoryItem>("atkItem")), armorItem(child<
 }
 
 std::string ArmoryBox::priceText(std::uint32_t price) {
-  if (price > kThousandsFrom) return numberText(price / kThousand) + "k";
+  if (price > kThousandsFrom) {
+    const std::uint32_t thousands = price / kThousand;  // such prices are whole thousands
+    return numberText(thousands) + "k";
+  }
   return numberText(price);
 }
 

@@ -28,7 +28,8 @@ void WantedList::init(const UserList::Rows& given) {
   while (numChildren() > 0) removeChildAt(0);
   for (std::size_t i = 0; i < given.size(); ++i) {
     const auto& row = given[i];
-    const double column = static_cast<double>(i / kLines);
+    const std::size_t columnIndex = i / kLines;
+    const double column = static_cast<double>(columnIndex);
     const double line = static_cast<double>(i % kLines);
     row->setX(column * (row->width() - kOverlapX));
     row->setY(line * (row->height() - kOverlapY));

@@ -204,6 +204,7 @@ void UserScreen::init(Player& p, const std::shared_ptr<Player>& other, const Pro
 
 void UserScreen::updateFriend() {
   if (!loaded) return;
+  // NOLINTBEGIN(bugprone-branch-clone): the first matching case wins, in the rules' order
   if (profile.isFriend) {
     updateType = "REMOVE_FRIEND";
     child<ConfirmBox>("confirmBox").init(updateType);
@@ -220,6 +221,7 @@ void UserScreen::updateFriend() {
     updateType = "REQUEST_FRIEND";
     dispatch(updateType, true);
   }
+  // NOLINTEND(bugprone-branch-clone)
 }
 
 std::string_view UserScreen::raidEvent() const {

@@ -53,6 +53,7 @@ void IncomeItems::init(const Tile& tile, const Player* player) {
   if (tile.scoutingPoints < GAMERULES::SCOUTING_DURATION || BoardReach::isHazard(tile)) return;
   setVisible(true);
   bool moreIncome = false;
+  // NOLINTBEGIN(bugprone-branch-clone): the first matching case wins, in the rules' order
   if (tile.TYPE == "BASE") {
     gotoAndStop("BASE");
     cards.init(tile, player);
@@ -82,6 +83,7 @@ void IncomeItems::init(const Tile& tile, const Player* player) {
     gotoAndStop("XP");
     textValue1.setText(whole(GAMERULES::getTileXP(tile, player)));
   }
+  // NOLINTEND(bugprone-branch-clone)
   allyText.setVisible(tile.friendObject != nullptr);
   if (tile.friendObject) {
     std::string shown = LangTool::translateQuick("#ally_bonus");

@@ -41,9 +41,7 @@ void routeLogToSpdlog() {
   });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int serve(int argc, char** argv) {
   CLI::App app{"Runefell game server"};
   std::string db;
   std::string listen = "127.0.0.1:8080";
@@ -109,4 +107,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+// What fails before the server runs (the logger, the settings) is told on stderr, not left to abort.
+int main(int argc, char** argv) {
+  try {
+    return serve(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
 }

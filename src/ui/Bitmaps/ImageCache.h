@@ -93,6 +93,7 @@ class ImageCache {
 
   // Starts a batch. With `freshTable` the earlier pictures are dropped without being freed:
   // display images made from them keep showing them.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `done` is moved; the check misreads templates
   static void loadBatch(std::vector<File> files, bool skipCached, Completion done, bool freshTable = false) {
     auto& s = state();
     if (s.loader) s.loader->disposed = true;

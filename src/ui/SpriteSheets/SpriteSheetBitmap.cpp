@@ -1,6 +1,7 @@
 #include "ui/SpriteSheets/SpriteSheetBitmap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "ui/SpriteSheets/FrameList.h"
@@ -12,8 +13,10 @@ std::shared_ptr<Image> cutImage(const Image& source, int x, int y, int width, in
   const int left = std::max(x, 0), right = std::min(x + width, source.width());
   if (right <= left) return out;
   for (int row = std::max(y, 0); row < std::min(y + height, source.height()); ++row) {
-    std::memcpy(out->data() + (row - y) * out->stride() + (left - x) * 4,
-                source.data() + row * source.stride() + left * 4, static_cast<std::size_t>(right - left) * 4);
+    // Byte offsets are reckoned in the pointer's width, not in int.
+    const std::ptrdiff_t to = std::ptrdiff_t{row - y} * out->stride() + std::ptrdiff_t{left - x} * 4;
+    const std::ptrdiff_t from = std::ptrdiff_t{row} * source.stride() + std::ptrdiff_t{left} * 4;
+    std::memcpy(out->data() + to, source.data() + from, static_cast<std::size_t>(right - left) * 4);
   }
   out->markChanged();
   return out;

@@ -58,7 +58,7 @@ void centreIn(TextField& f, const TextRoom& room) {
   f.setHeight(room.height - drop);
 }
 
-void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
+void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn) {
   clip.child(child).on(events::MouseDown, owner, tag, [fn = std::move(fn)](Event&) { fn(); });
 }

@@ -37,7 +37,7 @@ struct TextRoom {
 TextRoom roomOf(const TextField& field);
 void centreIn(TextField& field, const TextRoom& room);
 // Runs `fn` on each press of the named child.
-void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string tag,
+void onPress(DisplayObjectContainer& clip, std::string_view child, const void* owner, std::string_view tag,
              std::function<void()> fn);
 
 }  // namespace popup
