@@ -103,13 +103,13 @@ void MainOnline::storeResultMiningSQL(double score) {
   m_.save.set(okeys::DailyScore, score);
   RequestVars extra;
   extra.number("result", score);
-  build("STORE_RESULT", std::move(extra));
+  build("STORE_RESULT", extra);
 }
 
 void MainOnline::startRaidSQL() {
   RequestVars extra;
   extra.set("defenderID", targetPlayer ? targetPlayer->playerGUID : std::string());
-  build("RAID_START", std::move(extra));
+  build("RAID_START", extra);
 }
 
 void MainOnline::endRaidSQL(const std::string& status) {
@@ -148,39 +148,39 @@ void MainOnline::loadUser(const std::string& profileID) {
   if (targetUser.GUID != profileID) targetUser = {profileID, "", "", nullptr};
   RequestVars extra;
   extra.set("profileID", profileID);
-  build("GET_USER", std::move(extra));
+  build("GET_USER", extra);
 }
 
 void MainOnline::searchProfiles(const std::string& text) {
   RequestVars extra;
   extra.set("searchString", text);
   extra.number("startIndex", 0);
-  build("SEARCH_PROFILES", std::move(extra));
+  build("SEARCH_PROFILES", extra);
 }
 
 void MainOnline::searchMoreProfiles(const std::string& text, double endIndex) {
   RequestVars extra;
   extra.set("searchString", text);
   extra.number("startIndex", endIndex);
-  build("SEARCH_MORE_PROFILES", std::move(extra));
+  build("SEARCH_MORE_PROFILES", extra);
 }
 
 void MainOnline::loadProfiles(double endIndex) {
   RequestVars extra;
   extra.number("startIndex", endIndex);
-  build("GET_PROFILES", std::move(extra));
+  build("GET_PROFILES", extra);
 }
 
 void MainOnline::loadFriends(double endIndexFriends) {
   RequestVars extra;
   extra.number("startIndexFriends", endIndexFriends);
-  build("GET_FRIENDS", std::move(extra));
+  build("GET_FRIENDS", extra);
 }
 
 void MainOnline::updateUserRequests(const std::string& kind, const std::string& friendID) {
   RequestVars extra;
   extra.set("friendID", friendID);
-  build(kind, std::move(extra));
+  build(kind, extra);
 }
 
 void MainOnline::startPlay() {

@@ -30,7 +30,7 @@ const char* kUsage =
 // The store makes every write durable on the disk, which on a real disk takes far longer than
 // the game's own work: a run keeps its saves in memory where the system offers a folder there.
 std::filesystem::path tempRoot() {
-  const std::filesystem::path memory = "/dev/shm";
+  std::filesystem::path memory = "/dev/shm";
   std::error_code ec;
   if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
   return std::filesystem::temp_directory_path();

@@ -1,6 +1,7 @@
 #include "screens/Tiles/AllyItem.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/clips/ClipLibrary.h"
 #include "engine/display/Bitmap.h"
@@ -26,10 +27,11 @@ std::shared_ptr<Image> shrink(const Image& big, int factor, double density) {
     for (int x = 0; x < out->width(); ++x) {
       int sum[4] = {0, 0, 0, 0};
       for (int sy = 0; sy < factor; ++sy) {
-        const std::uint8_t* row = big.data() + (y * factor + sy) * big.stride() + x * factor * 4;
+        const std::uint8_t* row = big.data() + std::ptrdiff_t{y * factor + sy} * big.stride() +
+                                  std::ptrdiff_t{x} * factor * 4;
         for (int sx = 0; sx < factor * 4; ++sx) sum[sx % 4] += row[sx];
       }
-      std::uint8_t* px = out->data() + y * out->stride() + x * 4;
+      std::uint8_t* px = out->data() + std::ptrdiff_t{y} * out->stride() + std::ptrdiff_t{x} * 4;
       for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>((sum[k] + samples / 2) / samples);
     }
   }
