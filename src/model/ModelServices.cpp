@@ -13,7 +13,8 @@ struct ModelServices::State {
   RandomSource* ids = nullptr;
   RandomSource* cosmetic = nullptr;
   const Clock* clock = nullptr;
-  std::string device = "model";
+  static constexpr const char* kBuiltInDevice = "model";
+  std::string device = kBuiltInDevice;
   AnalyticsHook analytics;
 };
 
@@ -44,7 +45,9 @@ void ModelServices::setRules(RandomSource* source) { state().rules = source; }
 void ModelServices::setIds(RandomSource* source) { state().ids = source; }
 void ModelServices::setCosmetic(RandomSource* source) { state().cosmetic = source; }
 void ModelServices::setClock(const Clock* clock) { state().clock = clock; }
-void ModelServices::setDeviceText(std::string text) { state().device = std::move(text); }
+void ModelServices::setDeviceText(std::string text) {
+  state().device = text.empty() ? State::kBuiltInDevice : std::move(text);
+}
 void ModelServices::setAnalytics(AnalyticsHook hook) { state().analytics = std::move(hook); }
 
 void ModelServices::reportResource(std::string_view resource, std::int32_t value, std::string_view type) {

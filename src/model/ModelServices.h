@@ -31,7 +31,7 @@ class ModelServices {
   static void setIds(RandomSource* source);
   static void setCosmetic(RandomSource* source);
   static void setClock(const Clock* clock);
-  static void setDeviceText(std::string text);
+  static void setDeviceText(std::string text);  // empty restores the built-in text
   static void setAnalytics(AnalyticsHook hook);
 
   static void reportResource(std::string_view resource, std::int32_t value, std::string_view type = "game");

@@ -1,5 +1,6 @@
 #include "platform/DesktopDeviceFacts.h"
 
+#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -22,6 +23,10 @@ DeviceFacts desktopDeviceFacts() {
     f.model = u.machine;
   }
   f.language = "en";
+  SDL_version sdl;
+  SDL_GetVersion(&sdl);
+  f.capabilities = "manufacturer=" + f.manufacturer + "&os=" + f.system + "&arch=" + f.model + "&runtime=SDL " +
+                   std::to_string(sdl.major) + "." + std::to_string(sdl.minor) + "." + std::to_string(sdl.patch);
   f.dataFolder = xdgDataFolder();
   return f;
 }

@@ -11,6 +11,7 @@ struct DeviceFacts {
   std::string language;      // such as "en"
   std::string dataFolder;    // where the save stores live
   double pixelsPerUnit = 1;  // screen pixels a stage unit at the present size
+  std::string capabilities;  // describes the device and the runtime; new identifiers mix it in
 };
 
 }  // namespace rf

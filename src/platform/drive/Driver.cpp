@@ -167,6 +167,8 @@ bool Driver::start(std::string& error) {
   services_ = std::make_unique<DesktopServices>(options_.assetsFolder, clock_, application_, Waker{},
                                                 options_.dataFolder);
   if (!options_.serverUrl.empty()) services_->services().settings.serverUrl = options_.serverUrl;
+  // Identifiers in scenarios must not depend on the machine: the driver keeps the model's own device text.
+  services_->services().device.capabilities.clear();
   engine_ = std::make_unique<Engine>(clock_, fonts_, *images_, options_.assetsFolder + "/clips");
   game_ = factory_(*engine_, services_->services(), GameSeed{options_.seed});
   lifecycle_ = Lifecycle();

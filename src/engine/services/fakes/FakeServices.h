@@ -36,7 +36,7 @@ struct FakeServices {
   FakeAdverts adverts;
   FakeAnalytics analytics;
   FakeImmersive immersive;
-  DeviceFacts device{"Desktop", "Test machine", "Linux", "en", "", 1};
+  DeviceFacts device{"Desktop", "Test machine", "Linux", "en", "", 1, ""};
 
   Services services() {
     Services s;

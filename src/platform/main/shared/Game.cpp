@@ -20,6 +20,7 @@ class Game final : public DrivenGame {
     ModelServices::setRules(&rules_);
     ModelServices::setIds(&ids_);
     ModelServices::setCosmetic(&cosmetic_);
+    ModelServices::setDeviceText(services.device.capabilities);
     std::error_code ec;
     std::filesystem::create_directories(services.device.dataFolder, ec);
     auto opened = SaveFolder::open(services.device.dataFolder);
@@ -47,6 +48,7 @@ class Game final : public DrivenGame {
     ModelServices::setRules(nullptr);
     ModelServices::setIds(nullptr);
     ModelServices::setCosmetic(nullptr);
+    ModelServices::setDeviceText({});
   }
 
   SeededRandom rules_, ids_, cosmetic_;
