@@ -283,10 +283,13 @@ void SocialScreen::writeTitle() {
 void SocialScreen::writeEmptyMessage() {
   auto& help = child<TextField>("helpText");
   help.setText("");
+  child("emptyIcon").setVisible(false);
   if (isRefreshing || !rows(currentPage).empty()) return;
   for (const auto& t : kPageTexts) {
     if (t.page == currentPage) LangTool::translate(t.empty, help);
   }
+  // An empty page shows a faded emblem over its message rather than bare parchment.
+  child("emptyIcon").setVisible(!help.text().empty());
 }
 
 void SocialScreen::initItems(const UserList::Rows& given, std::string_view page) {
