@@ -28,22 +28,33 @@ void pushQuit() {
   SDL_PushEvent(&e);
 }
 
-TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
-  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  std::string error;
-  auto window = SdlWindow::open({"test", 640, 360, false}, error);
-  ASSERT_TRUE(window) << error;
-  auto renderer = GlRenderer::create(error);
-  ASSERT_TRUE(renderer) << error;
+// A real window and renderer under the desktop loop, with an engine on a fake font.
+class DesktopLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::string error;
+    window = SdlWindow::open({"test", 640, 360, false}, error);
+    ASSERT_TRUE(window) << error;
+    renderer = GlRenderer::create(error);
+    ASSERT_TRUE(renderer) << error;
+    loop = std::make_unique<DesktopLoop>(*window, *renderer, engine, services, lifecycle, application);
+  }
+
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
   test::TempFolder data;
   SystemClock clock;
   Lifecycle lifecycle;
-  DesktopApplication application(lifecycle, pushQuit);
-  DesktopServices services(assetsFolder(), clock, application, DesktopLoop::wake, data.str());
+  DesktopApplication application{lifecycle, pushQuit};
+  DesktopServices services{assetsFolder(), clock, application, DesktopLoop::wake, data.str()};
   FakeFontBackend fonts;
   MemoryImages images;
-  Engine engine(clock, fonts, images, assetsFolder() + "/clips");
-  DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
+  Engine engine{clock, fonts, images, assetsFolder() + "/clips"};
+  std::unique_ptr<DesktopLoop> loop;
+};
+
+TEST_F(DesktopLoopTest, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
 
   std::vector<std::string> seen;
   application.on(Application::kActivate, &seen, "a", [&](Event&) { seen.push_back("activate"); });
@@ -57,8 +68,8 @@ TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
   engine.stage().addChild(box);
   // Half a second of nothing changing, then: minimise, change the stage, restore, quit.
   s.delayedCall(0.6, &seen, "min", [&] {
-    turnsIdle = loop.counts().turns;
-    framesAtMinimise = loop.counts().frames;
+    turnsIdle = loop->counts().turns;
+    framesAtMinimise = loop->counts().frames;
     push(*window, SDL_WINDOWEVENT_MINIMIZED);
   });
   s.delayedCall(0.7, &seen, "change", [&] {
@@ -66,14 +77,14 @@ TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
     exitDeclined = !application.exit();
   });
   s.delayedCall(0.8, &seen, "restore", [&] {
-    framesBeforeRestore = loop.counts().frames;
+    framesBeforeRestore = loop->counts().frames;
     push(*window, SDL_WINDOWEVENT_RESTORED);
   });
   s.delayedCall(0.9, &seen, "quit", [&] {
-    framesAtEnd = loop.counts().frames;
+    framesAtEnd = loop->counts().frames;
     pushQuit();
   });
-  EXPECT_EQ(loop.run(), 0);
+  EXPECT_EQ(loop->run(), 0);
 
   EXPECT_EQ(framesAtMinimise, 1) << "one frame for the first picture, none while nothing changed";
   EXPECT_LT(turnsIdle, 20) << "the loop sleeps until the next timer instead of spinning";
@@ -84,22 +95,7 @@ TEST(DesktopLoop, DrawsOnlyChangesSleepsBetweenAndNothingWhileMinimised) {
       << "closing deactivates first, so the game saves";
 }
 
-TEST(DesktopLoop, AChangeThatPaintsNoPixelDrawsNoFrame) {
-  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  std::string error;
-  auto window = SdlWindow::open({"test", 640, 360, false}, error);
-  ASSERT_TRUE(window) << error;
-  auto renderer = GlRenderer::create(error);
-  ASSERT_TRUE(renderer) << error;
-  test::TempFolder data;
-  SystemClock clock;
-  Lifecycle lifecycle;
-  DesktopApplication application(lifecycle, pushQuit);
-  DesktopServices services(assetsFolder(), clock, application, DesktopLoop::wake, data.str());
-  FakeFontBackend fonts;
-  MemoryImages images;
-  Engine engine(clock, fonts, images, assetsFolder() + "/clips");
-  DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
+TEST_F(DesktopLoopTest, AChangeThatPaintsNoPixelDrawsNoFrame) {
 
   auto square = [&](double x) {
     auto box = std::make_shared<Sprite>();
@@ -115,13 +111,13 @@ TEST(DesktopLoop, AChangeThatPaintsNoPixelDrawsNoFrame) {
   int owner = 0;
   s.onFrame(&owner, "drift", [&] { beyond->setX(beyond->x() + 1); });
   long framesDrifting = -1, framesAtEnd = -1;
-  s.delayedCall(0.4, &owner, "look", [&] { framesDrifting = loop.counts().frames; });
+  s.delayedCall(0.4, &owner, "look", [&] { framesDrifting = loop->counts().frames; });
   s.delayedCall(0.5, &owner, "move", [&] { shown->setX(300); });
   s.delayedCall(0.7, &owner, "quit", [&] {
-    framesAtEnd = loop.counts().frames;
+    framesAtEnd = loop->counts().frames;
     pushQuit();
   });
-  EXPECT_EQ(loop.run(), 0);
+  EXPECT_EQ(loop->run(), 0);
 
   EXPECT_GT(beyond->x(), 3010) << "the far square moved on every frame";
   EXPECT_EQ(framesDrifting, 1) << "the first picture only: nothing on the window changed";
