@@ -91,11 +91,7 @@ struct Watch : Lifetime {
 
 // A folder whose next launch shows the title: the intro was seen, play was never begun.
 bool makeTitleFolder(const std::filesystem::path& data, std::string& error) {
-  Driver::Options options;
-  options.assetsFolder = assetsFolder();
-  options.dataFolder = data.string();
-  options.now = presentClock();
-  Driver driver(options, makeGame);
+  Driver driver(driverOptions(data), makeGame);
   std::ostringstream out;
   return driver.start(error) && driver.execute("wait 16", out, error) && driver.execute("restart", out, error) &&
          driver.execute("wait 16", out, error) && driver.execute("tree", out, error) &&

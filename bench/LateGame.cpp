@@ -83,6 +83,14 @@ bool settle(Driver& driver, std::string& error) { return run(driver, "wait 3", e
 
 }  // namespace
 
+Driver::Options driverOptions(const std::filesystem::path& dataFolder, int secondsAgo) {
+  Driver::Options options;
+  options.assetsFolder = assetsFolder();
+  options.dataFolder = dataFolder.string();
+  options.now = presentClock(secondsAgo);
+  return options;
+}
+
 std::string presentClock(int secondsAgo) {
   const std::time_t at = std::time(nullptr) - secondsAgo;
   std::tm utc{};
@@ -100,11 +108,7 @@ std::filesystem::path scratchFolder(const std::string& what) {
 
 bool makeLateGame(const std::filesystem::path& dataFolder, LateGame& made, std::string& error) {
   std::filesystem::remove_all(dataFolder);
-  Driver::Options options;
-  options.assetsFolder = assetsFolder();
-  options.dataFolder = dataFolder.string();
-  options.now = presentClock(kLastPlayedSecondsAgo);
-  Driver driver(options, makeGame);
+  Driver driver(driverOptions(dataFolder, kLastPlayedSecondsAgo), makeGame);
   if (!driver.start(error)) return false;
   for (const char* line : {"wait 16", "set tutorial_SKIP \"OK\"", "set tutorialsDone \"YES\"",
                            "tap Main.titleScreen.buttons.playBtn", "wait 2"}) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/drive/Driver.h"
+
 namespace rf::bench {
 
 struct LateGame {
@@ -21,6 +23,9 @@ struct LateGame {
 // an hour before the present, so that the cases' launches are a return after an hour away.
 std::string presentClock(int secondsAgo = 0);
 inline constexpr int kLastPlayedSecondsAgo = 3600;
+
+// The driver's options for a case played on the game in `dataFolder`, `secondsAgo` before the present.
+Driver::Options driverOptions(const std::filesystem::path& dataFolder, int secondsAgo = 0);
 
 // Writes the late game into `dataFolder` (made afresh). False with the reason when it cannot.
 bool makeLateGame(const std::filesystem::path& dataFolder, LateGame& made, std::string& error);

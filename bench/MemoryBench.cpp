@@ -67,11 +67,7 @@ struct Tour {
 }  // namespace
 
 int memoryChild(const char* dataFolder) {
-  Driver::Options options;
-  options.assetsFolder = assetsFolder();
-  options.dataFolder = dataFolder;
-  options.now = presentClock();
-  Driver driver(options, makeGame);
+  Driver driver(driverOptions(dataFolder), makeGame);
   Tour tour{driver, {}};
   if (!driver.start(tour.error) || !tour.run("wait 3") || !Main::instance) {
     std::fprintf(stderr, "memory bench: %s\n", tour.error.c_str());

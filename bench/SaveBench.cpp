@@ -36,11 +36,7 @@ struct Timed {
 
 Timed timeSaves(const std::filesystem::path& data, std::string& error) {
   Timed t;
-  Driver::Options options;
-  options.assetsFolder = assetsFolder();
-  options.dataFolder = data.string();
-  options.now = presentClock();
-  Driver driver(options, makeGame);
+  Driver driver(driverOptions(data), makeGame);
   std::ostringstream out;
   if (!driver.start(error) || !driver.execute("wait 3", out, error)) return t;
   Main* main = Main::instance;
