@@ -188,7 +188,7 @@ TEST(RequestVarsTest, NumbersTravelInShortestForm) {
 
 TEST(RequestVarsTest, ANameSetAgainKeepsItsPlaceAmongThousands) {
   RequestVars v;
-  for (int i = 0; i < 5000; ++i) v.number("u" + std::to_string(i), i);
+  for (int i = 0; i < 5000; ++i) v.number(std::string("u").append(std::to_string(i)), i);
   v.set("u17", "again");
   v.flag("u4999", true);
   ASSERT_EQ(v.size(), 5000u);
