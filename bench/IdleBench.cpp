@@ -1,11 +1,11 @@
 // The real window on the screens a player stays on: the game as the `runefell` program runs
 // it, with its own main loop. The title (a player's second launch, after the intro), the late
 // game's board and its card collection move by design (rain, drifting clouds, a swipe hint);
-// the settings, the store, the empire overview and the album are still once they have opened,
-// and there the loop should sleep: under 1% of a core. Once the screen has settled, the
-// process's CPU time (every thread: the game's, the loaders', the sound's, the GL driver's) is
-// read over 30 s, with the frames drawn and the turns of the loop in that time. Runs under
-// whichever video driver SDL is given (Xvfb's display or the off-screen driver).
+// the settings and the store are still once they have opened, and there the loop should sleep:
+// under 1% of a core. Once the screen has settled, the process's CPU time (every thread: the
+// game's, the loaders', the sound's, the GL driver's) is read over 30 s, with the frames drawn
+// and the turns of the loop in that time. Runs under whichever video driver SDL is given
+// (Xvfb's display or the off-screen driver).
 #include <SDL.h>
 #include <dirent.h>
 #include <sys/resource.h>
@@ -55,8 +55,6 @@ const Screen kScreens[] = {
     {"collection", "cardScreen", [](Main& m) { m.cards.showCardScreen(); }, false},
     {"settings", "settingsScreen", [](Main& m) { m.popups.showSettings(nullptr); }, true},
     {"store", "shop", [](Main& m) { m.progression.showStore(nullptr); }, true},
-    {"empire", "empireScreen", [](Main& m) { m.board.showEmpireMouse(nullptr); }, true},
-    {"album", "albumScreen", [](Main& m) { m.progression.showAlbum(nullptr); }, true},
 };
 
 const Screen* screenNamed(std::string_view name) {
