@@ -1,6 +1,7 @@
 #include "engine/render/RenderBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -13,6 +14,29 @@ RenderCommand marker(RenderOp op, std::uint32_t first = 0) {
   c.first = first;
   return c;
 }
+
+// Whether a fill paints every pixel of the viewport fully opaque. A fill's triangles never
+// overlap, so triangles that lie within their bounds and add up to the bounds' area cover them.
+bool coversViewport(const RenderList& list, const RenderCommand& c) {
+  if (c.op != RenderOp::Triangles || c.count == 0) return false;
+  const Vertex* v = &list.vertices[c.first];
+  double l = v[0].x, t = v[0].y, r = v[0].x, b = v[0].y;
+  for (std::uint32_t i = 0; i < c.count; ++i) {
+    if (v[i].a < 1) return false;
+    l = std::min<double>(l, v[i].x), t = std::min<double>(t, v[i].y);
+    r = std::max<double>(r, v[i].x), b = std::max<double>(b, v[i].y);
+  }
+  const Rect& view = list.viewport;
+  if (l > view.x || t > view.y || r < view.right() || b < view.bottom()) return false;
+  double area = 0;
+  for (std::uint32_t i = 0; i < c.count; i += 3) {
+    const Vertex &p = v[i], &q = v[i + 1], &o = v[i + 2];
+    area += std::abs((static_cast<double>(q.x) - p.x) * (static_cast<double>(o.y) - p.y) -
+                     (static_cast<double>(o.x) - p.x) * (static_cast<double>(q.y) - p.y)) / 2;
+  }
+  constexpr double kSlack = 1e-4;  // of the area, for the floats' rounding
+  return area >= (r - l) * (b - t) * (1 - kSlack);
+}
 }  // namespace
 
 void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const Matrix& base) {
@@ -22,6 +46,29 @@ void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const
   // `root` lands at `base`; masks elsewhere in its tree are placed through the tree's root.
   rootToTarget_ = base * root.concatenatedMatrix().inverted();
   draw(root, base * root.transform().inverted(), ColorTransform{});
+  dropHidden();
+}
+
+// What lies under an opaque fill over the whole viewport (a full-screen backdrop over the board)
+// paints no pixel: it is left out, so that a change under it changes nothing in the list.
+void RenderBuilder::dropHidden() {
+  auto& commands = list_.commands;
+  std::size_t cover = 0;
+  int depth = 0;  // masks open: a fill inside one covers only the mask's part
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const RenderOp op = commands[i].op;
+    if (op == RenderOp::BeginMask) ++depth;
+    if (op == RenderOp::EndMask) --depth;
+    if (depth == 0 && coversViewport(list_, commands[i])) cover = i;
+  }
+  if (cover == 0) return;
+  const std::uint32_t firstVertex = commands[cover].first;
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(cover));
+  list_.vertices.erase(list_.vertices.begin(), list_.vertices.begin() + firstVertex);
+  for (auto& c : commands) {
+    if (c.op == RenderOp::Triangles) c.first -= firstVertex;
+    if (c.op == RenderOp::EndMask) c.first -= static_cast<std::uint32_t>(cover);
+  }
 }
 
 void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
