@@ -83,6 +83,16 @@ TEST_F(Render, AnOpaqueFillOverTheWholeStageHidesWhatLiesUnderIt) {
       {"short of the stage's edge", [&] { backdrop->setX(1); }},
       {"turned", [&] { backdrop->setRotation(1); }},
       {"inside a mask", [&] { backdrop->setMask(mask); }},
+      {"pieces that overlap and leave a gap", [&] {
+         auto& g = static_cast<Shape&>(*backdrop).graphics();
+         g.clear();
+         for (int twice = 0; twice < 2; ++twice) {  // two fills: their area is more than the stage's
+           g.beginFill(0x000000);
+           g.drawRect(0, 0, 1280, 400);
+         }
+         g.beginFill(0x000000);
+         g.drawRect(1279, 719, 1, 1);  // and their bounds are the stage's
+       }},
   };
   for (const auto& c : keeps) {
     auto fresh = rect(0, 0, 1280, 720, 0x000000);

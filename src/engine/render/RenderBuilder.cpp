@@ -1,7 +1,6 @@
 #include "engine/render/RenderBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/display/DisplayObjectContainer.h"
 
@@ -15,27 +14,26 @@ RenderCommand marker(RenderOp op, std::uint32_t first = 0) {
   return c;
 }
 
-// Whether a fill paints every pixel of the viewport fully opaque. A fill's triangles never
-// overlap, so triangles that lie within their bounds and add up to the bounds' area cover them.
+// Whether a fill paints every pixel of the viewport fully opaque. The triangles of one drawing
+// may overlap, so their areas prove nothing; a fill covers the viewport when one of its slabs (a
+// pair of triangles on a diagonal, as a rectangle is cut) is an upright opaque rectangle over it.
 bool coversViewport(const RenderList& list, const RenderCommand& c) {
-  if (c.op != RenderOp::Triangles || c.count == 0) return false;
-  const Vertex* v = &list.vertices[c.first];
-  double l = v[0].x, t = v[0].y, r = v[0].x, b = v[0].y;
-  for (std::uint32_t i = 0; i < c.count; ++i) {
-    if (v[i].a < 1) return false;
-    l = std::min<double>(l, v[i].x), t = std::min<double>(t, v[i].y);
-    r = std::max<double>(r, v[i].x), b = std::max<double>(b, v[i].y);
-  }
+  if (c.op != RenderOp::Triangles) return false;
   const Rect& view = list.viewport;
-  if (l > view.x || t > view.y || r < view.right() || b < view.bottom()) return false;
-  double area = 0;
-  for (std::uint32_t i = 0; i < c.count; i += 3) {
-    const Vertex &p = v[i], &q = v[i + 1], &o = v[i + 2];
-    area += std::abs((static_cast<double>(q.x) - p.x) * (static_cast<double>(o.y) - p.y) -
-                     (static_cast<double>(o.x) - p.x) * (static_cast<double>(q.y) - p.y)) / 2;
+  for (std::uint32_t i = 0; i + 6 <= c.count; i += 3) {
+    const Vertex* v = &list.vertices[c.first + i];
+    const Vertex &p0 = v[0], &p1 = v[1], &p2 = v[2], &p3 = v[5];
+    const bool pair = v[3].x == p0.x && v[3].y == p0.y && v[4].x == p2.x && v[4].y == p2.y;
+    if (!pair || p0.a < 1 || p1.a < 1 || p2.a < 1 || p3.a < 1) continue;
+    const float l = std::min(p0.x, p2.x), r = std::max(p0.x, p2.x), t = std::min(p0.y, p2.y),
+                b = std::max(p0.y, p2.y);
+    // p0 and p2 are opposite corners, p1 and p3 the other two.
+    const auto corner = [&](const Vertex& q) { return (q.x == l || q.x == r) && (q.y == t || q.y == b); };
+    const bool upright = l < r && t < b && corner(p1) && corner(p3) && p1.x != p3.x && p1.y != p3.y &&
+                         (p1.x != p0.x || p1.y != p0.y) && (p1.x != p2.x || p1.y != p2.y);
+    if (upright && l <= view.x && t <= view.y && r >= view.right() && b >= view.bottom()) return true;
   }
-  constexpr double kSlack = 1e-4;  // of the area, for the floats' rounding
-  return area >= (r - l) * (b - t) * (1 - kSlack);
+  return false;
 }
 }  // namespace
 
