@@ -1,7 +1,7 @@
 #pragma once
 // Turns a display tree into a RenderList: walks visible objects in painting order, composes
 // transforms and colours, opens and closes masks, and drops what falls outside the viewport or
-// under an opaque picture that covers all of it (a full screen over the board). The list's
+// under an opaque picture or fill over all of it (a full screen over the board). The list's
 // vectors keep their capacity, so a steady frame allocates nothing.
 #include <memory>
 #include <vector>
@@ -42,6 +42,7 @@ class RenderBuilder {
   void drawMask(const DisplayObject& object, const Matrix& parent);
   bool covers(const DisplayObject& object, const Matrix& m, const ColorTransform& c) const;
   void cover(const DisplayObject& object);
+  void dropHidden();
 
   RenderList& list_;
   Matrix rootToTarget_;
