@@ -8,8 +8,7 @@ void Fields::real(std::string_view name, double& x) {
     value(name, v);
     x = v.isReal() ? v.real() : nan();
   } else {
-    Value v(x);
-    value(name, v);
+    writeReal(name, x);
   }
 }
 
@@ -19,8 +18,7 @@ void Fields::u32(std::string_view name, std::uint32_t& x) {
     value(name, v);
     x = toU32(v.real(0));
   } else {
-    Value v(static_cast<double>(x));
-    value(name, v);
+    writeReal(name, static_cast<double>(x));
   }
 }
 
@@ -30,8 +28,7 @@ void Fields::s32(std::string_view name, std::int32_t& x) {
     value(name, v);
     x = toS32(v.real(0));
   } else {
-    Value v(static_cast<double>(x));
-    value(name, v);
+    writeReal(name, static_cast<double>(x));
   }
 }
 
@@ -41,8 +38,7 @@ void Fields::flag(std::string_view name, bool& x) {
     value(name, v);
     x = v.flag(false);
   } else {
-    Value v(x);
-    value(name, v);
+    writeFlag(name, x);
   }
 }
 
@@ -52,8 +48,7 @@ void Fields::text(std::string_view name, std::string& x) {
     value(name, v);
     x = v.text();
   } else {
-    Value v(x);
-    value(name, v);
+    writeText(name, x);
   }
 }
 
@@ -81,6 +76,21 @@ void Fields::reals(std::string_view name, std::vector<double>& x) {
     Value v(std::move(out));
     value(name, v);
   }
+}
+
+void Fields::writeReal(std::string_view name, double x) {
+  Value v(x);
+  value(name, v);
+}
+
+void Fields::writeFlag(std::string_view name, bool x) {
+  Value v(x);
+  value(name, v);
+}
+
+void Fields::writeText(std::string_view name, const std::string& x) {
+  Value v(x);
+  value(name, v);
 }
 
 RecordRegistry& RecordRegistry::instance() {
