@@ -115,14 +115,29 @@ class MapWriter final : public Fields {
   Value out{ValueMap{}};
 };
 
+// Reads fields in the order they were written, which is nearly always the order they are asked
+// for: each search starts after the field found last and goes round, so reading a record is
+// not a search of all its fields for each one. (A map holding a name twice, which no writer
+// makes, may give either.)
 class MapReader final : public Fields {
  public:
-  explicit MapReader(const Value& in) : in_(in) {}
+  explicit MapReader(const Value& in) : in_(in.map()) {}
   bool reading() const override { return true; }
-  void value(std::string_view name, Value& v) override { v = in_.get(name); }
+  void value(std::string_view name, Value& v) override {
+    const std::size_t n = in_.size();
+    for (std::size_t k = 0, i = next_; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+      if (in_[i].first == name) {
+        v = in_[i].second;
+        next_ = i + 1 == n ? 0 : i + 1;
+        return;
+      }
+    }
+    v = Value();
+  }
 
  private:
-  const Value& in_;
+  const ValueMap& in_;
+  std::size_t next_ = 0;
 };
 }  // namespace
 

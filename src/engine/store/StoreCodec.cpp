@@ -333,6 +333,9 @@ class Reader {
 
 class Decoder {
  public:
+  // Room made ahead for a list or map: a count read from a file is believed only this far.
+  static constexpr std::size_t kReservedAtMost = 4096;
+
   Decoder(Reader& in, const RecordRegistry& registry) : in_(in), registry_(registry) {}
 
   bool decode(DecodedStore& out) {
@@ -418,11 +421,10 @@ class Decoder {
   bool list(Value& v, int depth) {
     std::uint32_t n = 0;
     if (!in_.u32(n) || n > in_.left()) return fail("a list is cut short");  // a value takes a byte at least
-    ValueList items(0);
+    ValueList items;
+    items.reserve(std::min<std::size_t>(n, kReservedAtMost));
     for (std::uint32_t i = 0; i < n; ++i) {
-      Value item;
-      if (!value(item, depth + 1)) return false;
-      items.push_back(std::move(item));
+      if (!value(items.emplace_back(), depth + 1)) return false;
     }
     v = Value(std::move(items));
     return true;
@@ -432,12 +434,11 @@ class Decoder {
     std::uint32_t n = 0;
     if (!in_.u32(n) || n > in_.left() / 5) return fail("a map is cut short");  // key length and tag
     ValueMap entries;
+    entries.reserve(std::min<std::size_t>(n, kReservedAtMost));
     for (std::uint32_t i = 0; i < n; ++i) {
       std::string key;
       if (!in_.text(key)) return fail("a key is cut short");
-      Value item;
-      if (!value(item, depth + 1)) return false;
-      entries.emplace_back(std::move(key), std::move(item));
+      if (!value(entries.emplace_back(std::move(key), Value()).second, depth + 1)) return false;
     }
     v = Value(std::move(entries));
     return true;
