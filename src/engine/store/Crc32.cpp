@@ -70,7 +70,8 @@ __attribute__((target("pclmul"))) inline __m128i fold(__m128i x, __m128i k) {
 }
 
 // `n` is a multiple of 16 and at least kFoldLanes.
-__attribute__((target("pclmul"))) std::uint32_t folded(const std::uint8_t* p, std::size_t n, std::uint32_t c) {
+__attribute__((target("pclmul"))) std::uint32_t folded(const std::uint8_t* p, std::size_t n,
+                                                       std::uint32_t c) {
   const __m128i four = _mm_set_epi64x(kFour128High, kFour128Low);
   const __m128i one = _mm_set_epi64x(kOne128High, kOne128Low);
   const __m128i low32 = _mm_setr_epi32(-1, 0, -1, 0);

@@ -57,8 +57,8 @@ ValueMap variedStore() {
   hidden->power = std::numeric_limits<double>::denorm_min();
   auto mix = std::make_shared<StoreMix>();
   mix->cards = {hidden, nullptr, other};
-  mix->raw = Value(ValueMap{{"list", ValueList{Value(1), Value(), Value(false), Value(leader)}},
-                            {"empty", ValueMap{}}});
+  mix->raw = Value(
+      ValueMap{{"list", ValueList{Value(1), Value(), Value(false), Value(leader)}}, {"empty", ValueMap{}}});
   auto deck = std::make_shared<StoreDeck>();
   deck->count = 3;
   deck->leader = leader;
