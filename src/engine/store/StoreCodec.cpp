@@ -26,9 +26,28 @@ std::uint8_t* storeLittleEndian(std::uint8_t* at, T x) {
   for (std::size_t i = 0; i < sizeof(T); ++i) *at++ = static_cast<std::uint8_t>(x >> (8 * i));
   return at;
 }
+// Field names and most texts are short, and a call to copy each costs more than the copy: up to
+// 16 bytes go as two overlapping words.
+template <class Word>
+void copyOverlapping(std::uint8_t* at, const char* from, std::size_t n) {
+  Word first, last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(at, &first, sizeof(Word));
+  std::memcpy(at + n - sizeof(Word), &last, sizeof(Word));
+}
 std::uint8_t* storeBytes(std::uint8_t* at, std::string_view s) {
-  if (!s.empty()) std::memcpy(at, s.data(), s.size());
-  return at + s.size();
+  const std::size_t n = s.size();
+  if (n > 16) {
+    std::memcpy(at, s.data(), n);
+  } else if (n >= 8) {
+    copyOverlapping<std::uint64_t>(at, s.data(), n);
+  } else if (n >= 4) {
+    copyOverlapping<std::uint32_t>(at, s.data(), n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) at[i] = static_cast<std::uint8_t>(s[i]);
+  }
+  return at + n;
 }
 std::uint8_t* storeHeader(std::uint8_t* at, std::uint32_t version, std::uint64_t length, std::uint32_t crc) {
   at = std::copy(std::begin(kMagic), std::end(kMagic), at);
@@ -105,7 +124,8 @@ class Encoder {
     storeLittleEndian(at, static_cast<std::uint32_t>(records_.size()));
     Bytes out(std::begin(head), std::end(head));
     out.reserve(kStoreHeaderBytes + payloadBytes());
-    for (const ByteSink* part : {&aliases_, &fields_, &root_}) out.insert(out.end(), part->begin(), part->end());
+    for (const ByteSink* part : {&aliases_, &fields_, &root_})
+      out.insert(out.end(), part->begin(), part->end());
     storeLittleEndian(out.data() + kStoreHeaderBytes - 4, crc32(std::span(out).subspan(kStoreHeaderBytes)));
     return out;
   }
@@ -197,8 +217,8 @@ class Encoder {
     if (name.size() > UINT32_MAX) return fail("a key is too long");
     std::size_t h = name.size() * 31;
     if (!name.empty()) {
-      h += static_cast<unsigned char>(name.front()) * 7u + static_cast<unsigned char>(name[name.size() / 2]) * 3u +
-           static_cast<unsigned char>(name.back());
+      h += static_cast<unsigned char>(name.front()) * 7u +
+           static_cast<unsigned char>(name[name.size() / 2]) * 3u + static_cast<unsigned char>(name.back());
     }
     h %= seen_.size() * 64;
     std::uint64_t& word = seen_[h / 64];
