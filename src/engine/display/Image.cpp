@@ -59,6 +59,15 @@ void Image::fill(Rgba c) {
   markChanged();
 }
 
+bool Image::opaque() const {
+  if (opaqueRead_ != version_) {
+    opaqueRead_ = version_;
+    opaque_ = !pixels_.empty();
+    for (std::size_t i = 3; opaque_ && i < pixels_.size(); i += 4) opaque_ = pixels_[i] == 255;
+  }
+  return opaque_;
+}
+
 void Image::takeReleased(std::vector<std::uint64_t>& out) {
   auto& ids = released();
   out.insert(out.end(), ids.begin(), ids.end());

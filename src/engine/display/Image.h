@@ -44,6 +44,9 @@ class Image {
   const std::uint8_t* data() const { return pixels_.data(); }
   int stride() const { return width_ * 4; }
 
+  // Whether every pixel is fully opaque (read from the pixels once a version).
+  bool opaque() const;
+
   std::uint64_t textureId() const { return id_; }
   std::uint64_t version() const { return version_; }
   void markChanged() { ++version_; }
@@ -58,6 +61,8 @@ class Image {
   std::vector<std::uint8_t> pixels_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  mutable std::uint64_t opaqueRead_ = 0;  // the version opaque_ was read at
+  mutable bool opaque_ = false;
 };
 
 }  // namespace rf
