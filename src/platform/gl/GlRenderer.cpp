@@ -311,7 +311,11 @@ void GlRenderer::draw(const RenderList& list, std::size_t from, std::size_t to, 
 
 GlRenderer::Texture& GlRenderer::texture(const Image& image) {
   Texture& t = textures_[image.textureId()];
-  if (t.id && t.version == image.version()) return t;
+  if (t.id && t.version == image.version()) {
+    // A picture read back on the CPU since its upload lets its pixels go again.
+    image.releasePixels();
+    return t;
+  }
   bool fresh = !t.id || t.width != image.width() || t.height != image.height();
   if (!t.id) gl_.GenTextures(1, &t.id);
   // Uploads go through a unit no batch samples, so they never unbind a texture in use.
@@ -329,6 +333,8 @@ GlRenderer::Texture& GlRenderer::texture(const Image& image) {
   t.width = image.width();
   t.height = image.height();
   ++stats_.uploads;
+  // The driver holds its copy now; a picture that can be read again from its file need not.
+  image.releasePixels();
   return t;
 }
 

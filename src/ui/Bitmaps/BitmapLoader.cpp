@@ -59,8 +59,12 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
       finish(nullptr);
       return;
     }
-    const auto& pixels = result.image;
-    finish(std::make_shared<Image>(pixels.width, pixels.height, pixels.rgba, BitmapLoader::kArtDensity));
+    auto& pixels = result.image;
+    // Moved, not copied: a large sheet would otherwise be held twice until the result goes.
+    auto image =
+        std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba), BitmapLoader::kArtDensity);
+    image->setReload(std::move(result.reload));
+    finish(std::move(image));
   });
 }
 
