@@ -6,6 +6,7 @@
 
 #include "engine/display/Image.h"
 #include "platform/DriverAllocations.h"
+#include "platform/HeapSettings.h"
 
 namespace rf {
 
@@ -205,12 +206,16 @@ bool GlRenderer::renderToImage(const RenderList& list, int width, int height, Pi
 
 void GlRenderer::paint(const RenderList& list, int x, int y, int width, int height, bool flipY) {
   stats_ = {};
+  std::size_t freedBytes = 0;
   for (std::uint64_t id : list.releasedTextures) {
     auto it = textures_.find(id);
     if (it == textures_.end()) continue;
+    freedBytes += static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
     gl_.DeleteTextures(1, &it->second.id);
     textures_.erase(it);
   }
+  // A screen's pictures gone at once: what the driver and the game freed goes back to the system.
+  if (freedBytes >= kReturnPagesAfter) returnFreePages();
   gl_.Viewport(x, y, width, height);
   gl_.Scissor(x, y, width, height);
   gl_.Enable(GL_SCISSOR_TEST);
