@@ -20,7 +20,7 @@ std::unique_ptr<DesktopGame> DesktopGame::open(const std::string& assets, std::s
   g->services = std::make_unique<DesktopServices>(assets, g->clock, g->application, DesktopLoop::wake);
   g->images = std::make_unique<DesktopImageSource>(assets);
   g->engine = std::make_unique<Engine>(g->clock, g->fonts, *g->images, assets + "/clips");
-  g->game = makeGame(*g->engine, g->services->services(), GameSeed{static_cast<std::uint64_t>(g->clock.epochMs())});
+  g->game = makeGame(*g->engine, g->services->services(), GameSetup{static_cast<std::uint64_t>(g->clock.epochMs())});
   return g;
 }
 

@@ -109,7 +109,7 @@ class Drive : public ::testing::Test {
     Driver::Options options;
     options.assetsFolder = assetsFolder();
     options.dataFolder = data.str();
-    driver = std::make_unique<Driver>(options, [this](Engine& e, Services& s, const GameSeed&) {
+    driver = std::make_unique<Driver>(options, [this](Engine& e, Services& s, const GameSetup&) {
       return std::make_unique<TestGame>(e, s, seen);
     });
     std::string error;

@@ -6,12 +6,11 @@
 namespace rf {
 
 void RequestVars::set(std::string_view name, std::string_view text) {
-  for (auto& [n, v] : fields_) {
-    if (n == name) {
-      v = std::string(text);
-      return;
-    }
+  if (auto at = index_.find(name); at != index_.end()) {
+    fields_[at->second].second.assign(text);
+    return;
   }
+  index_.emplace(std::string(name), fields_.size());
   fields_.emplace_back(std::string(name), std::string(text));
 }
 
@@ -32,10 +31,8 @@ std::string RequestVars::get(std::string_view name) const {
 }
 
 const std::string* RequestVars::find(std::string_view name) const {
-  for (const auto& [n, v] : fields_) {
-    if (n == name) return &v;
-  }
-  return nullptr;
+  auto at = index_.find(name);
+  return at == index_.end() ? nullptr : &fields_[at->second].second;
 }
 
 }  // namespace rf

@@ -2,8 +2,10 @@
 // The named variables of one game server request, kept as the texts they travel as: Booleans
 // as "true" or "false", flags as "1" or "0", whole numbers in plain decimal and reals in their
 // shortest decimal form. Setting a name again replaces its value in place.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/FormEncoding.h"
 
@@ -27,8 +29,16 @@ class RequestVars {
   static std::string numberText(double value);
 
  private:
+  // Names hash as their views, so a lookup makes no copy of the name.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   const std::string* find(std::string_view name) const;
-  FormFields fields_;
+  FormFields fields_;  // in the order first set, as they travel
+  // Where each name sits in `fields_`: a late game's upload sets thousands of names.
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace rf

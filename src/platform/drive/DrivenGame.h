@@ -21,10 +21,13 @@ class DrivenGame {
   virtual void close() {}
 };
 
-struct GameSeed {
+struct GameSetup {
   std::uint64_t seed = 1;
+  // The developer switch: the debug save store and the menu's debug button. The game ships with
+  // it off; only test equipment turns it on, to show the debug bar.
+  bool debugMode = false;
 };
 
-using GameFactory = std::function<std::unique_ptr<DrivenGame>(Engine&, Services&, const GameSeed&)>;
+using GameFactory = std::function<std::unique_ptr<DrivenGame>(Engine&, Services&, const GameSetup&)>;
 
 }  // namespace rf

@@ -170,7 +170,7 @@ bool Driver::start(std::string& error) {
   // Identifiers in scenarios must not depend on the machine: the driver keeps the model's own device text.
   services_->services().device.capabilities.clear();
   engine_ = std::make_unique<Engine>(clock_, fonts_, *images_, options_.assetsFolder + "/clips");
-  game_ = factory_(*engine_, services_->services(), GameSeed{options_.seed});
+  game_ = factory_(*engine_, services_->services(), GameSetup{options_.seed, options_.debugMode});
   lifecycle_ = Lifecycle();
   lifecycle_.start(clock_.nowMs());
   application_.setActive(true);

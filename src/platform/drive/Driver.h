@@ -31,6 +31,7 @@ class Driver {
     std::string serverUrl;                 // empty: the build's setting
     std::string assetsFolder;
     int shotScale = 1;  // window pixels a stage unit for `shot`; 2 draws at 2560 x 1440
+    bool debugMode = false;  // the game's developer switch, for a look at the debug bar
   };
 
   Driver(Options options, GameFactory factory);

@@ -18,7 +18,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: runefell-drive [--seed N] [--data DIR] [--now 2026-01-05T10:00] [--server URL] [--scale 1|2] [SCRIPT]";
+    "usage: runefell-drive [--seed N] [--data DIR] [--now 2026-01-05T10:00] [--server URL] [--scale 1|2] [--debug]\n"
+    "                     [SCRIPT]";
 
 // A fresh data folder for a run that names none, so a script never touches the player's saves.
 struct TempData {
@@ -55,6 +56,8 @@ int run(int argc, char** argv) {
       // Shots at twice the size show the high-density art as a large or HiDPI window would.
       if (scale != "1" && scale != "2") return std::cerr << kUsage << "\n", 2;
       options.shotScale = scale == "2" ? 2 : 1;
+    } else if (arg == "--debug") {
+      options.debugMode = true;  // the debug bar's button on the menu, and the debug save store
     } else if ((arg == "--data" && value(options.dataFolder)) || (arg == "--now" && value(options.now)) ||
                (arg == "--server" && value(options.serverUrl))) {
     } else if (arg.rfind("--", 0) != 0 && script.empty()) {

@@ -60,7 +60,7 @@ int play() {
   DesktopServices services(assets, clock, application, DesktopLoop::wake);
   DesktopImageSource images(assets);
   Engine engine(clock, fonts, images, assets + "/clips");
-  auto game = makeGame(engine, services.services(), GameSeed{static_cast<std::uint64_t>(clock.epochMs())});
+  auto game = makeGame(engine, services.services(), GameSetup{static_cast<std::uint64_t>(clock.epochMs())});
   DesktopLoop loop(*window, *renderer, engine, services, lifecycle, application);
   int status = loop.run();
   game->close();

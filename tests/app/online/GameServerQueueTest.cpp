@@ -186,5 +186,17 @@ TEST(RequestVarsTest, NumbersTravelInShortestForm) {
   for (const auto& [value, text] : cases) EXPECT_EQ(RequestVars::numberText(value), text) << value;
 }
 
+TEST(RequestVarsTest, ANameSetAgainKeepsItsPlaceAmongThousands) {
+  RequestVars v;
+  for (int i = 0; i < 5000; ++i) v.number(std::string("u").append(std::to_string(i)), i);
+  v.set("u17", "again");
+  v.flag("u4999", true);
+  ASSERT_EQ(v.size(), 5000u);
+  EXPECT_EQ(v.fields()[17], std::make_pair(std::string("u17"), std::string("again")));
+  EXPECT_EQ(v.fields().back(), std::make_pair(std::string("u4999"), std::string("1")));
+  EXPECT_EQ(v.get("u3"), "3");
+  EXPECT_FALSE(v.has("u5000"));
+}
+
 }  // namespace
 }  // namespace rf

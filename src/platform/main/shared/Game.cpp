@@ -15,8 +15,8 @@ namespace {
 // cosmetic shuffles each have their own generator, all from the one seed.
 class Game final : public DrivenGame {
  public:
-  Game(Engine& engine, Services& services, const GameSeed& seed)
-      : rules_(seed.seed), ids_(seed.seed ^ kIdsSalt), cosmetic_(seed.seed ^ kCosmeticSalt) {
+  Game(Engine& engine, Services& services, const GameSetup& setup)
+      : rules_(setup.seed), ids_(setup.seed ^ kIdsSalt), cosmetic_(setup.seed ^ kCosmeticSalt) {
     ModelServices::setRules(&rules_);
     ModelServices::setIds(&ids_);
     ModelServices::setCosmetic(&cosmetic_);
@@ -29,7 +29,7 @@ class Game final : public DrivenGame {
       throw std::runtime_error(opened.error);
     }
     saves_ = std::move(opened.folder);
-    game_ = std::make_unique<RunefellGame>(services, engine.stage(), engine.clips(), *saves_);
+    game_ = std::make_unique<RunefellGame>(services, engine.stage(), engine.clips(), *saves_, setup.debugMode);
   }
   ~Game() override {
     game_.reset();
@@ -57,8 +57,8 @@ class Game final : public DrivenGame {
 };
 }  // namespace
 
-std::unique_ptr<DrivenGame> makeGame(Engine& engine, Services& services, const GameSeed& seed) {
-  return std::make_unique<Game>(engine, services, seed);
+std::unique_ptr<DrivenGame> makeGame(Engine& engine, Services& services, const GameSetup& setup) {
+  return std::make_unique<Game>(engine, services, setup);
 }
 
 }  // namespace rf

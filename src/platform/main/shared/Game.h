@@ -7,6 +7,6 @@
 
 namespace rf {
 
-std::unique_ptr<DrivenGame> makeGame(Engine& engine, Services& services, const GameSeed& seed);
+std::unique_ptr<DrivenGame> makeGame(Engine& engine, Services& services, const GameSetup& setup);
 
 }  // namespace rf
