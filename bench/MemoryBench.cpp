@@ -63,7 +63,8 @@ std::map<std::string, double> mappedFiles() {
     // A mapping's first line: range, rights, offset, device, inode and the path, if any.
     std::istringstream fields(line);
     std::string range, rights, offset, device, inode, path;
-    if (!(fields >> range >> rights >> offset >> device >> inode) || range.find('-') == std::string::npos) continue;
+    if (!(fields >> range >> rights >> offset >> device >> inode) || range.find('-') == std::string::npos)
+      continue;
     fields >> path;
     file = !path.empty() && path[0] == '/' ? path : "";
   }
@@ -80,8 +81,8 @@ double libraryMbSince(const std::map<std::string, double>& before) {
 }
 
 void show(const char* when, const Memory& m) {
-  std::printf("  %-44s resident %6.1f MB, peak %6.1f MB, heap in use %6.1f MB\n", when, m.residentMb, m.peakMb,
-              m.heapMb);
+  std::printf("  %-44s resident %6.1f MB, peak %6.1f MB, heap in use %6.1f MB\n", when, m.residentMb,
+              m.peakMb, m.heapMb);
 }
 
 struct Tour {
@@ -158,8 +159,8 @@ int memoryChild(const char* dataFolder) {
   const double game = played.residentMb - driverShare;
   std::printf("  the GL driver's share: %.1f MB (%.1f MB freed with its context, %.1f MB of its libraries)\n",
               driverShare, played.residentMb - closed.residentMb, libraries);
-  std::printf("  the game after the tour, the GL driver apart: %.1f MB resident (heap in use %.1f MB)\n", game,
-              closed.heapMb);
+  std::printf("  the game after the tour, the GL driver apart: %.1f MB resident (heap in use %.1f MB)\n",
+              game, closed.heapMb);
   if (!tour.ok || !collection || !empire) {
     std::printf("  the tour failed: %s%s%s\n", tour.error.c_str(), collection ? "" : " (no collection)",
                 empire ? "" : " (no empire)");

@@ -36,7 +36,8 @@ std::shared_ptr<Image> Image::decodedLater(int width, int height, double density
   image->height_ = std::max(0, height);
   image->reload_ = std::move(reload);
   image->released_ = image->reload_ != nullptr;
-  if (!image->released_) image->pixels_.resize(static_cast<std::size_t>(image->width_) * image->height_ * 4, 0);
+  if (!image->released_)
+    image->pixels_.resize(static_cast<std::size_t>(image->width_) * image->height_ * 4, 0);
   return image;
 }
 
@@ -54,7 +55,8 @@ std::uint8_t Image::alphaAt(int x, int y) const {
   // A picture never decoded yet has no coverage: its pixels are read, and kept until drawn.
   if (!released_ || !coverageKnown_) return pixel(x, y).a;
   if (covered_.empty()) return 255;
-  const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+  const std::size_t at =
+      static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
   return (covered_[at / kBitsPerWord] >> (at % kBitsPerWord)) & 1U ? 255 : 0;
 }
 

@@ -210,7 +210,8 @@ void GlRenderer::paint(const RenderList& list, int x, int y, int width, int heig
   for (std::uint64_t id : list.releasedTextures) {
     auto it = textures_.find(id);
     if (it == textures_.end()) continue;
-    freedBytes += static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+    freedBytes +=
+        static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
     gl_.DeleteTextures(1, &it->second.id);
     textures_.erase(it);
   }

@@ -61,8 +61,8 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
     }
     auto& pixels = result.image;
     // Moved, not copied: a large sheet would otherwise be held twice until the result goes.
-    auto image =
-        std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba), BitmapLoader::kArtDensity);
+    auto image = std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba),
+                                         BitmapLoader::kArtDensity);
     image->setReload(std::move(result.reload));
     finish(std::move(image));
   });
