@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -91,6 +92,18 @@ Driver::Options driverOptions(const std::filesystem::path& dataFolder, int secon
   return options;
 }
 
+int lastPlayedSecondsAgo() {
+  constexpr int kIncomeHourStep = 8;   // the income events' hours: 4, 12 and 20
+  constexpr int kFirstIncomeHour = 4;
+  constexpr int kAfterTheEvent = 1;    // played just after the last one came due
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int sinceHour = ((local.tm_hour - kFirstIncomeHour) % kIncomeHourStep + kIncomeHourStep) % kIncomeHourStep;
+  const int sinceEvent = sinceHour * 3600 + local.tm_min * 60 + local.tm_sec;
+  return std::max(0, std::min(kLastPlayedSecondsAgo, sinceEvent - kAfterTheEvent));
+}
+
 std::string presentClock(int secondsAgo) {
   const std::time_t at = std::time(nullptr) - secondsAgo;
   std::tm utc{};
@@ -108,7 +121,7 @@ std::filesystem::path scratchFolder(const std::string& what) {
 
 bool makeLateGame(const std::filesystem::path& dataFolder, LateGame& made, std::string& error) {
   std::filesystem::remove_all(dataFolder);
-  Driver driver(driverOptions(dataFolder, kLastPlayedSecondsAgo), makeGame);
+  Driver driver(driverOptions(dataFolder, lastPlayedSecondsAgo()), makeGame);
   if (!driver.start(error)) return false;
   for (const char* line : {"wait 16", "set tutorial_SKIP \"OK\"", "set tutorialsDone \"YES\"",
                            "tap Main.titleScreen.buttons.playBtn", "wait 2"}) {

@@ -24,6 +24,11 @@ struct LateGame {
 std::string presentClock(int secondsAgo = 0);
 inline constexpr int kLastPlayedSecondsAgo = 3600;
 
+// How long before the present the late game is played: an hour, or less when an income event
+// came due within the hour (at 04:00, 12:00 and 20:00), so that no launch opens on the income
+// window instead of the board and every case measures the same screens at any time of day.
+int lastPlayedSecondsAgo();
+
 // The driver's options for a case played on the game in `dataFolder`, `secondsAgo` before the present.
 Driver::Options driverOptions(const std::filesystem::path& dataFolder, int secondsAgo = 0);
 

@@ -32,6 +32,7 @@ constexpr double kAimMs = 300;
 constexpr int kLaunches = 7;
 constexpr double kGiveUpMs = 30000;
 constexpr const char* kStartedAt = "RUNEFELL_BENCH_STARTED_AT";
+constexpr const char* kTrace = "RUNEFELL_BENCH_TRACE";
 
 double processCpuMs() {
   rusage u{};
@@ -39,23 +40,34 @@ double processCpuMs() {
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
-bool playable(const Main& main, const DesktopServices& services) {
+// What still keeps the board from being playable, or null when it is.
+const char* notPlayable(const Main& main, const DesktopServices& services) {
   const auto& board = main.boardView.currentBoard;
-  if (!board || !board->stage() || !board->visible() || !main.mouseChildren()) return false;
-  if (!main.stack.isBoardActive()) return false;
-  if (!main.menu || !main.menu->stage() || !main.menu->visible() || !main.menu->mouseChildren()) return false;
-  if (main.isShown("titleScreen") || main.isShown("splash") || main.startup.introPlaying) return false;
-  if (services.assets.pending() > 0) return false;
+  if (!board || !board->stage() || !board->visible() || !main.mouseChildren()) return "the board is not shown";
+  if (!main.boardActive) return "the board is locked";
+  for (const auto& name : main.menuChildren) {
+    if (!main.isShown(name)) continue;
+    static std::string open;
+    open = name + " is open over the board";
+    return open.c_str();
+  }
+  if (!main.menu || !main.menu->stage() || !main.menu->visible() || !main.menu->mouseChildren())
+    return "the menu is not shown";
+  if (main.isShown("titleScreen") || main.isShown("splash") || main.startup.introPlaying)
+    return "the title, splash or intro is up";
+  if (services.assets.pending() > 0) return "pictures are loading";
   for (int id = 0; id < Collection::kTiles; ++id) {
     const TileGraphics* view = board->tileView(id);
-    if (view && view->tile && view->tile->isOwned && !view->showsPicture()) return false;
+    if (view && view->tile && view->tile->isOwned && !view->showsPicture()) return "an owned tile has no picture";
   }
-  return true;
+  return nullptr;
 }
 
 struct Launch {
   double wallMs = 0, cpuMs = 0;
   long turns = 0, frames = 0;
+  double submittedMs = 0;  // to the playable frame handed to the driver, before it is painted
+  double gameThreadMs = 0;  // the CPU of the game's own thread, the driver's painting threads apart
   bool ok = false;
 };
 
@@ -67,8 +79,8 @@ Launch launchOnce() {
   setenv(kStartedAt, started, 1);
   const ChildRun child = runSelf({kLaunchChild}, true);
   unsetenv(kStartedAt);
-  l.ok = child.ok && std::sscanf(child.output.c_str(), "%lf %lf %ld %ld", &l.wallMs, &l.cpuMs, &l.turns,
-                                 &l.frames) == 4;
+  l.ok = child.ok && std::sscanf(child.output.c_str(), "%lf %lf %ld %ld %lf %lf", &l.wallMs, &l.cpuMs, &l.turns,
+                                 &l.frames, &l.submittedMs, &l.gameThreadMs) == 6;
   if (!l.ok) std::fprintf(stderr, "launch bench: the launch failed: %s\n", child.output.c_str());
   return l;
 }
@@ -105,10 +117,16 @@ int launchChild() {
     if (step == Lifecycle::Step::Activate) application.setActive(true);
   }
   // The main loop's turn: events, the services' results, the engine, and a frame when it changed.
+  // With RUNEFELL_BENCH_TRACE set, each turn is written to the standard error.
+  const bool trace = std::getenv(kTrace) != nullptr;
+  if (trace) std::fprintf(stderr, "launch trace: %.1f ms before the loop's first turn\n", wallMs() - startedAt);
   long turns = 0, frames = 0;
-  bool ready = false;
-  while (!ready && wallMs() - startedAt < kGiveUpMs) {
+  double submittedMs = 0;  // when the playable frame was handed to the driver, before its painting
+  PaintedFrame painted;
+  const char* waiting = "not yet looked at";
+  while (waiting && wallMs() - startedAt < kGiveUpMs) {
     ++turns;
+    const double turnAt = wallMs();
     const double now = clock.nowMs();
     double sleep = std::min({engine.nextWakeMs() - now, services.idleMs(), DesktopLoop::kMaxSleepMs});
     if (engine.needsRedraw() || frames == 0) sleep = 0;
@@ -117,23 +135,43 @@ int launchChild() {
       while (SDL_PollEvent(&e)) {
       }
     }
+    const double polledAt = wallMs();
+    const int results = services.assets.poll();
     services.poll(clock.nowMs());
+    const double updatedAt = wallMs();
     engine.update();
-    ready = playable(*main, services);
-    if (ready || engine.needsRedraw() || frames == 0) {
-      renderer->render(engine.buildFrame());
-      window->swap();
-      ++frames;
+    const double checkedAt = wallMs();
+    waiting = notPlayable(*main, services);
+    // As the desktop loop draws: a list equal to the one on the window is not painted again.
+    double builtAt = checkedAt, submittedAt = checkedAt;
+    if (!waiting || engine.needsRedraw() || frames == 0) {
+      const RenderList& list = engine.buildFrame();
+      builtAt = submittedAt = wallMs();
+      if (frames == 0 || !painted.shows(list)) {
+        renderer->render(list);
+        submittedAt = wallMs();
+        window->swap();
+        painted.painted(list);
+        ++frames;
+      }
+      if (!waiting) submittedMs = submittedAt - startedAt;
+    }
+    if (trace) {
+      std::fprintf(stderr,
+                   "launch trace: turn %ld at %.1f ms: waited %.1f, %d results in %.1f, update %.1f, "
+                   "frame built %.1f, submitted %.1f, swapped %.1f ms; %s\n",
+                   turns, turnAt - startedAt, polledAt - turnAt, results, updatedAt - polledAt, checkedAt - updatedAt,
+                   builtAt - checkedAt, submittedAt - builtAt, wallMs() - submittedAt, waiting ? waiting : "playable");
     }
   }
   // The frame is on the window once the driver has finished painting it.
   finishDrawing();
   const double ms = wallMs() - startedAt;
-  if (!ready) {
-    std::printf("the board never became playable\n");
+  if (waiting) {
+    std::printf("the board never became playable: %s\n", waiting);
     return 1;
   }
-  std::printf("%.3f %.3f %ld %ld\n", ms, processCpuMs(), turns, frames);
+  std::printf("%.3f %.3f %ld %ld %.3f %.3f\n", ms, processCpuMs(), turns, frames, submittedMs, threadMs());
   std::fflush(stdout);
   // The launch is measured: the rest of the run is of no interest, so no save is written.
   std::_Exit(0);
@@ -148,7 +186,7 @@ int launch() {
     return 1;
   }
   setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-  std::vector<double> walls, cpus;
+  std::vector<double> walls, cpus, submitted, gameThread;
   long turns = 0, frames = 0;
   // The first launch warms the file cache (the program, its libraries, the assets) and is
   // reported apart; the others are a launch of a machine that ran the game before.
@@ -158,6 +196,8 @@ int launch() {
     if (!l.ok) break;
     walls.push_back(l.wallMs);
     cpus.push_back(l.cpuMs);
+    submitted.push_back(l.submittedMs);
+    gameThread.push_back(l.gameThreadMs);
     turns = l.turns;
     frames = l.frames;
   }
@@ -167,7 +207,9 @@ int launch() {
   describe(late);
   std::printf("  the first launch: %.1f ms\n", first.wallMs);
   print("from the spawn to the playable board on the window", summarise(walls));
+  print("from the spawn to the playable frame handed to the driver, before its painting", summarise(submitted));
   print("the process's CPU in that time (all its threads)", summarise(cpus));
+  print("of which the game's own thread", summarise(gameThread));
   std::printf("  the last launch took %ld turns of the loop and drew %ld frames\n", turns, frames);
   const bool ok = summarise(walls).median <= kAimMs;
   std::printf("%s (aim %.0f ms)\n", ok ? "PASS" : "FAIL", kAimMs);

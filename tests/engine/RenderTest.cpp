@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "EngineFixture.h"
 #include "engine/display/Bitmap.h"
@@ -49,6 +50,59 @@ TEST_F(Render, AMaskedObjectThatPaintsNothingLeavesNoMask) {
   const auto& list = engine.buildFrame();
   ASSERT_EQ(list.commands.size(), 5u);  // begin, the mask, end of its content, the layer, end
   EXPECT_EQ(list.commands.front().op, RenderOp::BeginMask);
+}
+
+TEST_F(Render, AnOpaqueFillOverTheWholeStageHidesWhatLiesUnderIt) {
+  auto red = Image::create(10, 10);
+  auto under = engine.stage().addChild(std::make_shared<Bitmap>(red));
+  engine.stage().addChild(rect(0, 0, 100, 100, 0x00FF00));  // under the backdrop too
+  auto backdrop = engine.stage().addChild(rect(0, 0, 1280, 720, 0x000000));
+  auto mask = engine.stage().addChild(rect(0, 0, 50, 50, 0xFFFFFF));
+  auto above = engine.stage().addChild(rect(10, 10, 20, 20, 0x0000FF));
+  above->setMask(mask);
+  const auto& list = engine.buildFrame();
+  ASSERT_EQ(list.commands.size(), 6u);  // the backdrop, then the masked square in five
+  EXPECT_EQ(list.commands[0].op, RenderOp::Triangles);
+  EXPECT_EQ(list.commands[0].first, 0u);
+  EXPECT_EQ(list.commands[5].op, RenderOp::EndMask);
+  EXPECT_EQ(list.commands[list.commands[5].first].op, RenderOp::BeginMask);
+  EXPECT_EQ(list.vertices.size(), 18u);  // the backdrop's, the mask's and the square's 6 each
+  EXPECT_FLOAT_EQ(list.vertices[list.commands[4].first].x, 10);
+  const std::vector<RenderCommand> before = list.commands;
+  under->setX(40);  // moves where nobody sees it
+  EXPECT_EQ(engine.buildFrame().commands.size(), before.size());
+  EXPECT_EQ(engine.buildFrame().commands[0].first, 0u);
+
+  // A backdrop that lets anything through hides nothing.
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  };
+  const Case keeps[] = {
+      {"see-through", [&] { backdrop->setAlpha(0.99); }},
+      {"short of the stage's edge", [&] { backdrop->setX(1); }},
+      {"turned", [&] { backdrop->setRotation(1); }},
+      {"inside a mask", [&] { backdrop->setMask(mask); }},
+      {"pieces that overlap and leave a gap", [&] {
+         auto& g = static_cast<Shape&>(*backdrop).graphics();
+         g.clear();
+         for (int twice = 0; twice < 2; ++twice) {  // two fills: their area is more than the stage's
+           g.beginFill(0x000000);
+           g.drawRect(0, 0, 1280, 400);
+         }
+         g.beginFill(0x000000);
+         g.drawRect(1279, 719, 1, 1);  // and their bounds are the stage's
+       }},
+  };
+  for (const auto& c : keeps) {
+    auto fresh = rect(0, 0, 1280, 720, 0x000000);
+    engine.stage().removeChild(backdrop.get());
+    backdrop = engine.stage().addChildAt(fresh, 2);
+    c.arrange();
+    const auto& kept = engine.buildFrame();
+    ASSERT_FALSE(kept.commands.empty()) << c.what;
+    EXPECT_EQ(kept.commands[0].op, RenderOp::Quad) << c.what;
+  }
 }
 
 TEST_F(Render, DrawIntoImagePaintsShapesTintsAndMasks) {

@@ -13,6 +13,28 @@ RenderCommand marker(RenderOp op, std::uint32_t first = 0) {
   c.first = first;
   return c;
 }
+
+// Whether a fill paints every pixel of the viewport fully opaque. The triangles of one drawing
+// may overlap, so their areas prove nothing; a fill covers the viewport when one of its slabs (a
+// pair of triangles on a diagonal, as a rectangle is cut) is an upright opaque rectangle over it.
+bool coversViewport(const RenderList& list, const RenderCommand& c) {
+  if (c.op != RenderOp::Triangles) return false;
+  const Rect& view = list.viewport;
+  for (std::uint32_t i = 0; i + 6 <= c.count; i += 3) {
+    const Vertex* v = &list.vertices[c.first + i];
+    const Vertex &p0 = v[0], &p1 = v[1], &p2 = v[2], &p3 = v[5];
+    const bool pair = v[3].x == p0.x && v[3].y == p0.y && v[4].x == p2.x && v[4].y == p2.y;
+    if (!pair || p0.a < 1 || p1.a < 1 || p2.a < 1 || p3.a < 1) continue;
+    const float l = std::min(p0.x, p2.x), r = std::max(p0.x, p2.x), t = std::min(p0.y, p2.y),
+                b = std::max(p0.y, p2.y);
+    // p0 and p2 are opposite corners, p1 and p3 the other two.
+    const auto corner = [&](const Vertex& q) { return (q.x == l || q.x == r) && (q.y == t || q.y == b); };
+    const bool upright = l < r && t < b && corner(p1) && corner(p3) && p1.x != p3.x && p1.y != p3.y &&
+                         (p1.x != p0.x || p1.y != p0.y) && (p1.x != p2.x || p1.y != p2.y);
+    if (upright && l <= view.x && t <= view.y && r >= view.right() && b >= view.bottom()) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const Matrix& base) {
@@ -22,6 +44,29 @@ void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const
   // `root` lands at `base`; masks elsewhere in its tree are placed through the tree's root.
   rootToTarget_ = base * root.concatenatedMatrix().inverted();
   draw(root, base * root.transform().inverted(), ColorTransform{});
+  dropHidden();
+}
+
+// What lies under an opaque fill over the whole viewport (a full-screen backdrop over the board)
+// paints no pixel: it is left out, so that a change under it changes nothing in the list.
+void RenderBuilder::dropHidden() {
+  auto& commands = list_.commands;
+  std::size_t cover = 0;
+  int depth = 0;  // masks open: a fill inside one covers only the mask's part
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const RenderOp op = commands[i].op;
+    if (op == RenderOp::BeginMask) ++depth;
+    if (op == RenderOp::EndMask) --depth;
+    if (depth == 0 && coversViewport(list_, commands[i])) cover = i;
+  }
+  if (cover == 0) return;
+  const std::uint32_t firstVertex = commands[cover].first;
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(cover));
+  list_.vertices.erase(list_.vertices.begin(), list_.vertices.begin() + firstVertex);
+  for (auto& c : commands) {
+    if (c.op == RenderOp::Triangles) c.first -= firstVertex;
+    if (c.op == RenderOp::EndMask) c.first -= static_cast<std::uint32_t>(cover);
+  }
 }
 
 void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a display tree into a RenderList: walks visible objects in painting order, composes
-// transforms and colours, opens and closes masks, and drops what falls outside the viewport.
+// transforms and colours, opens and closes masks, and drops what falls outside the viewport or
+// under an opaque fill over all of it.
 // The list's vectors keep their capacity, so a steady frame allocates nothing.
 #include <vector>
 
@@ -34,6 +35,7 @@ class RenderBuilder {
 
  private:
   void drawMask(const DisplayObject& object, const Matrix& parent);
+  void dropHidden();
 
   RenderList& list_;
   Matrix rootToTarget_;
