@@ -68,6 +68,7 @@ struct Launch {
   long turns = 0, frames = 0;
   double submittedMs = 0;  // to the playable frame handed to the driver, before it is painted
   double gameThreadMs = 0;  // the CPU of the game's own thread, the driver's painting threads apart
+  double inDriverMs = 0;    // the game's thread's wall time in the driver's calls: drawing, swaps, the finish
   bool ok = false;
 };
 
@@ -79,8 +80,8 @@ Launch launchOnce() {
   setenv(kStartedAt, started, 1);
   const ChildRun child = runSelf({kLaunchChild}, true);
   unsetenv(kStartedAt);
-  l.ok = child.ok && std::sscanf(child.output.c_str(), "%lf %lf %ld %ld %lf %lf", &l.wallMs, &l.cpuMs, &l.turns,
-                                 &l.frames, &l.submittedMs, &l.gameThreadMs) == 6;
+  l.ok = child.ok && std::sscanf(child.output.c_str(), "%lf %lf %ld %ld %lf %lf %lf", &l.wallMs, &l.cpuMs, &l.turns,
+                                 &l.frames, &l.submittedMs, &l.gameThreadMs, &l.inDriverMs) == 7;
   if (!l.ok) std::fprintf(stderr, "launch bench: the launch failed: %s\n", child.output.c_str());
   return l;
 }
@@ -122,6 +123,7 @@ int launchChild() {
   if (trace) std::fprintf(stderr, "launch trace: %.1f ms before the loop's first turn\n", wallMs() - startedAt);
   long turns = 0, frames = 0;
   double submittedMs = 0;  // when the playable frame was handed to the driver, before its painting
+  double inDriverMs = 0;
   PaintedFrame painted;
   const char* waiting = "not yet looked at";
   while (waiting && wallMs() - startedAt < kGiveUpMs) {
@@ -153,6 +155,7 @@ int launchChild() {
         window->swap();
         painted.painted(list);
         ++frames;
+        inDriverMs += wallMs() - builtAt;
       }
       if (!waiting) submittedMs = submittedAt - startedAt;
     }
@@ -165,13 +168,16 @@ int launchChild() {
     }
   }
   // The frame is on the window once the driver has finished painting it.
+  const double finishAt = wallMs();
   finishDrawing();
   const double ms = wallMs() - startedAt;
+  inDriverMs += wallMs() - finishAt;
   if (waiting) {
     std::printf("the board never became playable: %s\n", waiting);
     return 1;
   }
-  std::printf("%.3f %.3f %ld %ld %.3f %.3f\n", ms, processCpuMs(), turns, frames, submittedMs, threadMs());
+  std::printf("%.3f %.3f %ld %ld %.3f %.3f %.3f\n", ms, processCpuMs(), turns, frames, submittedMs, threadMs(),
+              inDriverMs);
   std::fflush(stdout);
   // The launch is measured: the rest of the run is of no interest, so no save is written.
   std::_Exit(0);
@@ -186,7 +192,7 @@ int launch() {
     return 1;
   }
   setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-  std::vector<double> walls, cpus, submitted, gameThread;
+  std::vector<double> walls, cpus, submitted, gameThread, inDriver, withoutDriver;
   long turns = 0, frames = 0;
   // The first launch warms the file cache (the program, its libraries, the assets) and is
   // reported apart; the others are a launch of a machine that ran the game before.
@@ -198,6 +204,8 @@ int launch() {
     cpus.push_back(l.cpuMs);
     submitted.push_back(l.submittedMs);
     gameThread.push_back(l.gameThreadMs);
+    inDriver.push_back(l.inDriverMs);
+    withoutDriver.push_back(l.wallMs - l.inDriverMs);
     turns = l.turns;
     frames = l.frames;
   }
@@ -210,6 +218,8 @@ int launch() {
   print("from the spawn to the playable frame handed to the driver, before its painting", summarise(submitted));
   print("the process's CPU in that time (all its threads)", summarise(cpus));
   print("of which the game's own thread", summarise(gameThread));
+  print("the game's thread waiting in the driver's calls (drawing, swaps, the finish)", summarise(inDriver));
+  print("from the spawn to the playable board, less that wait", summarise(withoutDriver));
   std::printf("  the last launch took %ld turns of the loop and drew %ld frames\n", turns, frames);
   const bool ok = summarise(walls).median <= kAimMs;
   std::printf("%s (aim %.0f ms)\n", ok ? "PASS" : "FAIL", kAimMs);

@@ -2,8 +2,9 @@
 // the late game as the player's next launch loads it. Timed twice: in a folder on the disk,
 // where the file and the folder are made durable before the call returns, and in a folder in
 // memory, where a sync costs nothing, which leaves the work before the disk's sync. The
-// encoding of the store into the file's bytes is shown apart. Fails when the save before the
-// sync takes 5 ms or more (median).
+// encoding of the store into the file's bytes is shown apart, and so is the reading of those
+// bytes back into the store's values and records, as a launch does. Fails when the save before
+// the sync takes 5 ms or more (median).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +29,7 @@ constexpr const char* kMemoryFolder = "/dev/shm";
 constexpr std::size_t kLargestShown = 6;
 
 struct Timed {
-  Summary save, encode;
+  Summary save, encode, decode;
   std::size_t bytes = 0;
   std::vector<std::pair<std::size_t, std::string>> largest;
   bool ok = false;
@@ -44,7 +45,7 @@ Timed timeSaves(const std::filesystem::path& data, std::string& error) {
     error = "the late game did not load";
     return t;
   }
-  std::vector<double> saves, encodes;
+  std::vector<double> saves, encodes, decodes;
   for (int i = 0; i < kSaves; ++i) {
     const double start = wallMs();
     main->save.saveGame();
@@ -53,6 +54,13 @@ Timed timeSaves(const std::filesystem::path& data, std::string& error) {
     EncodedStore encoded = encodeStore(main->gameObj->values());
     encodes.push_back(wallMs() - before);
     t.bytes = encoded.bytes.size();
+    const double read = wallMs();
+    const DecodedStore decoded = decodeStore(encoded.bytes);
+    decodes.push_back(wallMs() - read);
+    if (!decoded.ok()) {
+      error = "the store did not read back: " + decoded.error;
+      return t;
+    }
   }
   // What the bytes are: each key of the store encoded alone, with the records it holds.
   for (const auto& [key, value] : main->gameObj->values()) {
@@ -63,6 +71,7 @@ Timed timeSaves(const std::filesystem::path& data, std::string& error) {
   t.largest.resize(std::min<std::size_t>(t.largest.size(), kLargestShown));
   t.save = summarise(saves);
   t.encode = summarise(encodes);
+  t.decode = summarise(decodes);
   t.ok = true;
   return t;
 }
@@ -97,6 +106,7 @@ int lateSave() {
   print("on the disk, synced", synced.save);
   print("in memory, before the sync", unsynced.save);
   print("of which the encoding", unsynced.encode);
+  print("reading the bytes back", unsynced.decode);
   const bool ok = unsynced.save.median < kBudgetMs;
   std::printf("%s (budget %.0f ms before the sync)\n", ok ? "PASS" : "FAIL", kBudgetMs);
   return ok ? 0 : 1;

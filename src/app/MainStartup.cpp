@@ -21,6 +21,11 @@ namespace rf {
 
 void MainStartup::loadBitmaps(Event*) {
   tileBitmapsLoaded = false;
+  // The chain loads one group after another. The groups after the tiles are decoded meanwhile,
+  // the large sheet first, so that each is ready by its turn.
+  SheetCollection::decodeAhead();
+  AvatarCollection::decodeAhead(GAMERULES::ICONS_AVATARS);
+  if (!m_.save.has(keys::FirstLaunch)) TitleBitmaps::decodeAhead();
   // The sheets' frame lists come first, so that every picture cut from a sheet finds its frame.
   SPRITESHEETS::load(*m_.services.assets, [this] {
     TileCollection::loadBitmapKeys(m_.board.startupTileKeys(), [this] { tilesReady(); });

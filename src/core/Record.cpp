@@ -8,8 +8,7 @@ void Fields::real(std::string_view name, double& x) {
     value(name, v);
     x = v.isReal() ? v.real() : nan();
   } else {
-    Value v(x);
-    value(name, v);
+    writeReal(name, x);
   }
 }
 
@@ -19,8 +18,7 @@ void Fields::u32(std::string_view name, std::uint32_t& x) {
     value(name, v);
     x = toU32(v.real(0));
   } else {
-    Value v(static_cast<double>(x));
-    value(name, v);
+    writeReal(name, static_cast<double>(x));
   }
 }
 
@@ -30,8 +28,7 @@ void Fields::s32(std::string_view name, std::int32_t& x) {
     value(name, v);
     x = toS32(v.real(0));
   } else {
-    Value v(static_cast<double>(x));
-    value(name, v);
+    writeReal(name, static_cast<double>(x));
   }
 }
 
@@ -41,8 +38,7 @@ void Fields::flag(std::string_view name, bool& x) {
     value(name, v);
     x = v.flag(false);
   } else {
-    Value v(x);
-    value(name, v);
+    writeFlag(name, x);
   }
 }
 
@@ -52,8 +48,7 @@ void Fields::text(std::string_view name, std::string& x) {
     value(name, v);
     x = v.text();
   } else {
-    Value v(x);
-    value(name, v);
+    writeText(name, x);
   }
 }
 
@@ -83,6 +78,21 @@ void Fields::reals(std::string_view name, std::vector<double>& x) {
   }
 }
 
+void Fields::writeReal(std::string_view name, double x) {
+  Value v(x);
+  value(name, v);
+}
+
+void Fields::writeFlag(std::string_view name, bool x) {
+  Value v(x);
+  value(name, v);
+}
+
+void Fields::writeText(std::string_view name, const std::string& x) {
+  Value v(x);
+  value(name, v);
+}
+
 RecordRegistry& RecordRegistry::instance() {
   static RecordRegistry registry;
   return registry;
@@ -105,14 +115,29 @@ class MapWriter final : public Fields {
   Value out{ValueMap{}};
 };
 
+// Reads fields in the order they were written, which is nearly always the order they are asked
+// for: each search starts after the field found last and goes round, so reading a record is
+// not a search of all its fields for each one. (A map holding a name twice, which no writer
+// makes, may give either.)
 class MapReader final : public Fields {
  public:
-  explicit MapReader(const Value& in) : in_(in) {}
+  explicit MapReader(const Value& in) : in_(in.map()) {}
   bool reading() const override { return true; }
-  void value(std::string_view name, Value& v) override { v = in_.get(name); }
+  void value(std::string_view name, Value& v) override {
+    const std::size_t n = in_.size();
+    for (std::size_t k = 0, i = next_; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+      if (in_[i].first == name) {
+        v = in_[i].second;
+        next_ = i + 1 == n ? 0 : i + 1;
+        return;
+      }
+    }
+    v = Value();
+  }
 
  private:
-  const Value& in_;
+  const ValueMap& in_;
+  std::size_t next_ = 0;
 };
 }  // namespace
 

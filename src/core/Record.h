@@ -82,6 +82,13 @@ class Fields {
       value(name, v);
     }
   }
+
+ protected:
+  // Writing the plain kinds: each is made a value for value() unless a writer takes it as it is.
+  // Whole numbers are written as reals.
+  virtual void writeReal(std::string_view name, double x);
+  virtual void writeFlag(std::string_view name, bool x);
+  virtual void writeText(std::string_view name, const std::string& x);
 };
 
 // Makes records from their aliases. Every saved class registers itself once at start-up.

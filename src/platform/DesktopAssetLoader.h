@@ -15,7 +15,8 @@ namespace rf {
 
 class DesktopAssetLoader final : public AssetLoader {
  public:
-  explicit DesktopAssetLoader(std::string folder, Waker waker = {}, int workers = 2);
+  // Four workers: the start-up decodes a batch of pictures side by side.
+  explicit DesktopAssetLoader(std::string folder, Waker waker = {}, int workers = 4);
   ~DesktopAssetLoader() override;
 
   void loadFile(std::string path, FileDone done) override;

@@ -57,6 +57,22 @@ TEST(Records, FieldsRoundTripThroughAMapAndKeepNaN) {
   EXPECT_EQ(b.link, a.link);  // the same shared record
 }
 
+// A record is read by name, whatever order the map holds its fields in: an older save may lack
+// a field or hold one that is no longer read.
+TEST(Records, FieldsAreFoundInAnyOrderAndMissingOnesReadAsAbsent) {
+  Value v{ValueMap{{"link", Value()}, {"retired", Value(5)}, {"name", Value("Ulf")}, {"id", Value(9)},
+                   {"hp", Value(2.5)}}};
+  Sample b;
+  b.deck = {"X"};
+  b.link = std::make_shared<Sample>();
+  setFields(b, v);
+  EXPECT_EQ(b.hp, 2.5);
+  EXPECT_EQ(b.id, 9u);
+  EXPECT_EQ(b.name, "Ulf");
+  EXPECT_TRUE(b.deck.empty());
+  EXPECT_EQ(b.link, nullptr);
+}
+
 TEST(Records, AbsentIsApartFromEmpty) {
   Value m{ValueMap{}};
   m.set("empty", "");

@@ -8,6 +8,7 @@
 #include "engine/services/fakes/FakeAssetLoader.h"
 #include "ui/Bitmaps/AvatarCollection.h"
 #include "ui/Bitmaps/CaptainBitmaps.h"
+#include "ui/Bitmaps/SheetCollection.h"
 #include "ui/Bitmaps/TileCollection.h"
 #include "ui/Bitmaps/TitleBitmaps.h"
 #include "ui/Bitmaps/VikingCollection.h"
@@ -31,6 +32,7 @@ class ImageCacheTest : public ::testing::Test {
     AvatarCollection::reset();
     CaptainBitmaps::reset();
     TitleBitmaps::reset();
+    SheetCollection::reset();
     old = log::setSink([this](log::Level, std::string_view line) { logged.emplace_back(line); });
     TileCollection::events().on(TileCollection::kImagesLoaded, this, "b", [this](Event&) { ++batches; });
     TileCollection::events().on(TileCollection::kImageReady, this, "s", [this](Event&) { ++singles; });
@@ -67,6 +69,42 @@ TEST_F(ImageCacheTest, TileBatchLoadsEachKeyOnceInTextOrder) {
   EXPECT_EQ(done, 2);
   EXPECT_EQ(batches, 2);
   EXPECT_TRUE(TileCollection::hasBitmap("UNIT1_1")) << "no removals asked";
+}
+
+TEST_F(ImageCacheTest, PicturesAreDecodedSideBySideAndEachFileIsReadOnce) {
+  for (const char* k : {"A_1", "B_1", "C_1"}) assets.putImage(std::string("images/tiles/") + k + ".png", picture());
+  assets.putImage("images/vikings.png", picture(4, 4));
+  // A group decoded ahead of its batch: the batch reads nothing more and completes at once.
+  SheetCollection::decodeAhead();
+  settle();
+  const auto reads = assets.requested().size();
+  int sheets = 0;
+  SheetCollection::loadBitmaps([&] { ++sheets; });
+  EXPECT_EQ(sheets, 1);
+  EXPECT_EQ(assets.requested().size(), reads);
+  ASSERT_TRUE(SheetCollection::has("vikings"));
+
+  // Every file of a batch is asked for before the first result comes back.
+  int tiles = 0;
+  TileCollection::loadBitmapKeys({"C_1", "A_1", "B_1"}, [&] { ++tiles; });
+  EXPECT_EQ(assets.requested().size(), reads + 3);
+  settle();
+  EXPECT_EQ(tiles, 1);
+  EXPECT_EQ(batches, 1);
+  for (const char* k : {"A_1", "B_1", "C_1"}) EXPECT_TRUE(TileCollection::hasBitmap(k)) << k;
+  EXPECT_EQ(assets.requested().size(), reads + 3) << "each file read once";
+
+  // A batch given up leaves nothing behind: the next one reads its file again and completes.
+  assets.putImage("images/tiles/D_1.png", picture());
+  TileCollection::loadBitmapKeys({"D_1"}, [&] { ADD_FAILURE() << "a batch given up completed"; });
+  TileCollection::reset();
+  settle();
+  int done = 0;
+  TileCollection::loadBitmapKeys({"D_1"}, [&] { ++done; });
+  settle();
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(TileCollection::hasBitmap("D_1"));
+  EXPECT_EQ(assets.requested().size(), reads + 5);
 }
 
 TEST_F(ImageCacheTest, RemovalsFreeUnwantedTilesAndEmptyTheirViews) {

@@ -7,4 +7,8 @@ namespace rf {
 
 std::uint32_t crc32(std::span<const std::uint8_t> bytes);
 
+// The same sum by tables alone, which crc32 falls back to where the processor has no
+// carry-less multiply.
+std::uint32_t crc32ByTables(std::span<const std::uint8_t> bytes);
+
 }  // namespace rf

@@ -1,8 +1,10 @@
 #include "engine/store/StoreCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/store/Crc32.h"
@@ -20,18 +22,66 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Numbers go least significant byte first, whole at once: a late game writes millions of them.
 template <class T>
-void putLittleEndian(Bytes& out, T x) {
-  std::uint8_t bytes[sizeof(T)];
-  for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<std::uint8_t>(x >> (8 * i));
-  out.insert(out.end(), bytes, bytes + sizeof(T));
+std::uint8_t* storeLittleEndian(std::uint8_t* at, T x) {
+  for (std::size_t i = 0; i < sizeof(T); ++i) *at++ = static_cast<std::uint8_t>(x >> (8 * i));
+  return at;
 }
-void putU32(Bytes& out, std::uint32_t x) { putLittleEndian(out, x); }
-void putU64(Bytes& out, std::uint64_t x) { putLittleEndian(out, x); }
-void putText(Bytes& out, std::string_view s) {
-  putU32(out, static_cast<std::uint32_t>(s.size()));
-  out.insert(out.end(), s.begin(), s.end());
+std::uint8_t* storeBytes(std::uint8_t* at, std::string_view s) {
+  if (!s.empty()) std::memcpy(at, s.data(), s.size());
+  return at + s.size();
 }
-void putTag(Bytes& out, Tag t) { out.push_back(static_cast<std::uint8_t>(t)); }
+std::uint8_t* storeHeader(std::uint8_t* at, std::uint32_t version, std::uint64_t length, std::uint32_t crc) {
+  at = std::copy(std::begin(kMagic), std::end(kMagic), at);
+  at = storeLittleEndian(at, version);
+  at = storeLittleEndian(at, length);
+  return storeLittleEndian(at, crc);
+}
+
+// The bytes being written, through a pointer: each of the encoder's many small writes makes one
+// check of the room left, and the room doubles, unfilled, when it runs out.
+class ByteSink {
+ public:
+  std::uint8_t* grow(std::size_t n) {
+    if (n > room_ - size_) enlarge(size_ + n);
+    std::uint8_t* at = bytes_.get() + size_;
+    size_ += n;
+    return at;
+  }
+  std::size_t size() const { return size_; }
+  void cut(std::size_t size) { size_ = size; }
+  std::uint8_t* at(std::size_t offset) { return bytes_.get() + offset; }
+  const std::uint8_t* begin() const { return bytes_.get(); }
+  const std::uint8_t* end() const { return bytes_.get() + size_; }
+
+  void tag(Tag t) { *grow(1) = static_cast<std::uint8_t>(t); }
+  void u32(std::uint32_t x) { storeLittleEndian(grow(4), x); }
+  void text(std::string_view s) {
+    storeBytes(storeLittleEndian(grow(4 + s.size()), static_cast<std::uint32_t>(s.size())), s);
+  }
+  void real(double x) {
+    std::uint8_t* at = grow(9);
+    *at = static_cast<std::uint8_t>(Tag::Real);
+    storeLittleEndian(at + 1, std::bit_cast<std::uint64_t>(x));
+  }
+  void taggedText(std::string_view s) {
+    std::uint8_t* at = grow(5 + s.size());
+    *at = static_cast<std::uint8_t>(Tag::Text);
+    storeBytes(storeLittleEndian(at + 1, static_cast<std::uint32_t>(s.size())), s);
+  }
+
+ private:
+  static constexpr std::size_t kFirstRoom = 4096;
+
+  void enlarge(std::size_t needed) {
+    room_ = std::max({room_ * 2, needed, kFirstRoom});
+    std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[room_]);
+    if (size_ > 0) std::memcpy(larger.get(), bytes_.get(), size_);
+    bytes_ = std::move(larger);
+  }
+
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t room_ = 0, size_ = 0;
+};
 
 class Encoder {
  public:
@@ -39,64 +89,175 @@ class Encoder {
     if (!map(values, root_, 0)) return false;
     // Writing a record's fields may find more records; the table grows as it is walked.
     for (std::size_t i = 0; i < records_.size(); ++i) {
-      Value fields = fieldsOf(*records_[i]);
-      if (!value(fields, fields_, 0)) return false;
+      if (!fields(*records_[i])) return false;
     }
     return true;
   }
 
-  Bytes payload() const {
-    Bytes out;
-    out.reserve(4 + aliases_.size() + fields_.size() + root_.size());
-    putU32(out, static_cast<std::uint32_t>(records_.size()));
-    out.insert(out.end(), aliases_.begin(), aliases_.end());
-    out.insert(out.end(), fields_.begin(), fields_.end());
-    out.insert(out.end(), root_.begin(), root_.end());
+  std::size_t payloadBytes() const { return 4 + aliases_.size() + fields_.size() + root_.size(); }
+
+  // The whole file: the header, then the record count, the aliases, the records' fields and the
+  // root, each copied once into place.
+  Bytes file() const {
+    std::uint8_t head[kStoreHeaderBytes + 4];
+    // The checksum is put in once the payload is in place.
+    std::uint8_t* at = storeHeader(head, kStoreFormatVersion, payloadBytes(), 0);
+    storeLittleEndian(at, static_cast<std::uint32_t>(records_.size()));
+    Bytes out(std::begin(head), std::end(head));
+    out.reserve(kStoreHeaderBytes + payloadBytes());
+    for (const ByteSink* part : {&aliases_, &fields_, &root_}) out.insert(out.end(), part->begin(), part->end());
+    storeLittleEndian(out.data() + kStoreHeaderBytes - 4, crc32(std::span(out).subspan(kStoreHeaderBytes)));
     return out;
   }
 
   std::string error;
 
  private:
+  // Streams one record's fields into the bytes in the order describe() gives them, as the map
+  // of its fields would hold them, while no name comes twice. Numbers, flags and texts are
+  // written as they are, without a value made for each.
+  class FieldStream final : public Fields {
+   public:
+    explicit FieldStream(Encoder& enc) : enc_(enc), out_(enc.fields_) {}
+    bool reading() const override { return false; }
+    void value(std::string_view name, Value& v) override {
+      if (named(name, 0)) ok = enc_.value(v, out_, 1);
+    }
+    std::size_t count = 0;
+    bool ok = true;
+
+   protected:
+    void writeReal(std::string_view name, double x) override {
+      if (std::uint8_t* at = named(name, 9)) {
+        *at = static_cast<std::uint8_t>(Tag::Real);
+        storeLittleEndian(at + 1, std::bit_cast<std::uint64_t>(x));
+      }
+    }
+    void writeFlag(std::string_view name, bool x) override {
+      if (std::uint8_t* at = named(name, 1)) *at = static_cast<std::uint8_t>(x ? Tag::True : Tag::False);
+    }
+    void writeText(std::string_view name, const std::string& x) override {
+      if (x.size() > UINT32_MAX) {
+        ok = enc_.fail("a text is too long");
+        return;
+      }
+      if (std::uint8_t* at = named(name, 5 + x.size())) {
+        *at = static_cast<std::uint8_t>(Tag::Text);
+        storeBytes(storeLittleEndian(at + 1, static_cast<std::uint32_t>(x.size())), x);
+      }
+    }
+
+   private:
+    // Writes the field's name and makes room for `valueBytes` after it; null when the record
+    // cannot be streamed.
+    std::uint8_t* named(std::string_view name, std::size_t valueBytes) {
+      ++count;
+      ok = ok && enc_.fieldName(name);
+      if (!ok) return nullptr;
+      std::uint8_t* at = out_.grow(4 + name.size() + valueBytes);
+      return storeBytes(storeLittleEndian(at, static_cast<std::uint32_t>(name.size())), name);
+    }
+    Encoder& enc_;
+    ByteSink& out_;
+  };
+
+  // How far the tables had grown, to take back a record's fields written in part.
+  struct Mark {
+    std::size_t fields, aliases, records;
+  };
+
+  // A record's fields, written straight into the bytes. A name given twice, whose map keeps
+  // the first place and the last value, or a field that cannot be written, sends the record
+  // the long way round: through the map of its fields, as the file format defines it.
+  bool fields(Record& r) {
+    const Mark mark{fields_.size(), aliases_.size(), records_.size()};
+    if (streamFields(r)) return true;
+    undo(mark);
+    Value map = fieldsOf(r);
+    return value(map, fields_, 0);
+  }
+
+  bool streamFields(Record& r) {
+    names_.clear();
+    seen_.fill(0);
+    fields_.tag(Tag::Map);
+    const std::size_t countAt = fields_.size();
+    fields_.u32(0);
+    FieldStream stream(*this);
+    r.describe(stream);
+    if (!stream.ok || stream.count > UINT32_MAX) return false;
+    storeLittleEndian(fields_.at(countAt), static_cast<std::uint32_t>(stream.count));
+    return true;
+  }
+
+  // Fails when the record has given the name already, else notes where it is about to be
+  // written. A bit a name, by a hash of its length and three of its bytes, leaves the full
+  // comparison to the few names that share a bit.
+  bool fieldName(std::string_view name) {
+    if (name.size() > UINT32_MAX) return fail("a key is too long");
+    std::size_t h = name.size() * 31;
+    if (!name.empty()) {
+      h += static_cast<unsigned char>(name.front()) * 7u + static_cast<unsigned char>(name[name.size() / 2]) * 3u +
+           static_cast<unsigned char>(name.back());
+    }
+    h %= seen_.size() * 64;
+    std::uint64_t& word = seen_[h / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (h % 64);
+    if (word & bit) {
+      for (const auto& [at, size] : names_) {
+        if (size == name.size() && std::memcmp(fields_.at(at), name.data(), size) == 0) return false;
+      }
+    }
+    word |= bit;
+    names_.emplace_back(fields_.size() + 4, name.size());
+    return true;
+  }
+
+  void undo(const Mark& mark) {
+    for (std::size_t i = mark.records; i < records_.size(); ++i) index_.erase(records_[i].get());
+    records_.resize(mark.records);
+    aliases_.cut(mark.aliases);
+    fields_.cut(mark.fields);
+    error.clear();
+  }
+
   bool fail(std::string why) {
     error = std::move(why);
     return false;
   }
 
-  bool map(const ValueMap& m, Bytes& out, int depth) {
+  bool map(const ValueMap& m, ByteSink& out, int depth) {
     if (m.size() > UINT32_MAX) return fail("a map is too large");
-    putTag(out, Tag::Map);
-    putU32(out, static_cast<std::uint32_t>(m.size()));
+    out.tag(Tag::Map);
+    out.u32(static_cast<std::uint32_t>(m.size()));
     for (const auto& [key, v] : m) {
       if (key.size() > UINT32_MAX) return fail("a key is too long");
-      putText(out, key);
+      out.text(key);
       if (!value(v, out, depth + 1)) return false;
     }
     return true;
   }
 
-  bool value(const Value& v, Bytes& out, int depth) {
+  bool value(const Value& v, ByteSink& out, int depth) {
     if (depth > kStoreMaxDepth) return fail("values are nested too deeply");
     switch (v.kind()) {
       case Value::Kind::Absent:
-        putTag(out, Tag::Absent);
+        out.tag(Tag::Absent);
         return true;
       case Value::Kind::Real:
-        putTag(out, Tag::Real);
-        putU64(out, std::bit_cast<std::uint64_t>(v.real()));
+        out.real(v.real());
         return true;
       case Value::Kind::Flag:
-        putTag(out, v.flag() ? Tag::True : Tag::False);
+        out.tag(v.flag() ? Tag::True : Tag::False);
         return true;
       case Value::Kind::Text:
         if (v.text().size() > UINT32_MAX) return fail("a text is too long");
-        putTag(out, Tag::Text);
-        putText(out, v.text());
+        out.taggedText(v.text());
         return true;
       case Value::Kind::List:
         if (v.list().size() > UINT32_MAX) return fail("a list is too large");
-        putTag(out, Tag::List);
-        putU32(out, static_cast<std::uint32_t>(v.list().size()));
+        out.tag(Tag::List);
+        out.u32(static_cast<std::uint32_t>(v.list().size()));
         for (const auto& item : v.list()) {
           if (!value(item, out, depth + 1)) return false;
         }
@@ -109,9 +270,9 @@ class Encoder {
     return fail("unknown value kind");
   }
 
-  bool record(const RecordPtr& r, Bytes& out) {
+  bool record(const RecordPtr& r, ByteSink& out) {
     if (!r) {
-      putTag(out, Tag::Absent);
+      out.tag(Tag::Absent);
       return true;
     }
     auto [it, added] = index_.try_emplace(r.get(), static_cast<std::uint32_t>(records_.size()));
@@ -119,16 +280,18 @@ class Encoder {
       std::string_view alias = r->alias();
       if (alias.empty() || alias.size() > kStoreMaxAliasBytes) return fail("a record has an unusable alias");
       records_.push_back(r);
-      putText(aliases_, alias);
+      aliases_.text(alias);
     }
-    putTag(out, Tag::Ref);
-    putU32(out, it->second);
+    out.tag(Tag::Ref);
+    out.u32(it->second);
     return true;
   }
 
-  Bytes aliases_, fields_, root_;
+  ByteSink aliases_, fields_, root_;
   std::unordered_map<const Record*, std::uint32_t> index_;
   std::vector<RecordPtr> records_;
+  std::vector<std::pair<std::size_t, std::size_t>> names_;  // where the record's names lie in fields_
+  std::array<std::uint64_t, 4> seen_{};
 };
 
 class Reader {
@@ -170,6 +333,9 @@ class Reader {
 
 class Decoder {
  public:
+  // Room made ahead for a list or map: a count read from a file is believed only this far.
+  static constexpr std::size_t kReservedAtMost = 4096;
+
   Decoder(Reader& in, const RecordRegistry& registry) : in_(in), registry_(registry) {}
 
   bool decode(DecodedStore& out) {
@@ -255,11 +421,10 @@ class Decoder {
   bool list(Value& v, int depth) {
     std::uint32_t n = 0;
     if (!in_.u32(n) || n > in_.left()) return fail("a list is cut short");  // a value takes a byte at least
-    ValueList items(0);
+    ValueList items;
+    items.reserve(std::min<std::size_t>(n, kReservedAtMost));
     for (std::uint32_t i = 0; i < n; ++i) {
-      Value item;
-      if (!value(item, depth + 1)) return false;
-      items.push_back(std::move(item));
+      if (!value(items.emplace_back(), depth + 1)) return false;
     }
     v = Value(std::move(items));
     return true;
@@ -269,12 +434,11 @@ class Decoder {
     std::uint32_t n = 0;
     if (!in_.u32(n) || n > in_.left() / 5) return fail("a map is cut short");  // key length and tag
     ValueMap entries;
+    entries.reserve(std::min<std::size_t>(n, kReservedAtMost));
     for (std::uint32_t i = 0; i < n; ++i) {
       std::string key;
       if (!in_.text(key)) return fail("a key is cut short");
-      Value item;
-      if (!value(item, depth + 1)) return false;
-      entries.emplace_back(std::move(key), std::move(item));
+      if (!value(entries.emplace_back(std::move(key), Value()).second, depth + 1)) return false;
     }
     v = Value(std::move(entries));
     return true;
@@ -288,11 +452,10 @@ class Decoder {
 }  // namespace
 
 std::vector<std::uint8_t> wrapStorePayload(std::span<const std::uint8_t> payload, std::uint32_t version) {
-  Bytes out(std::begin(kMagic), std::end(kMagic));
+  std::uint8_t head[kStoreHeaderBytes];
+  storeHeader(head, version, payload.size(), crc32(payload));
+  Bytes out(std::begin(head), std::end(head));
   out.reserve(kStoreHeaderBytes + payload.size());
-  putU32(out, version);
-  putU64(out, payload.size());
-  putU32(out, crc32(payload));
   out.insert(out.end(), payload.begin(), payload.end());
   return out;
 }
@@ -300,9 +463,8 @@ std::vector<std::uint8_t> wrapStorePayload(std::span<const std::uint8_t> payload
 EncodedStore encodeStore(const ValueMap& values) {
   Encoder enc;
   if (!enc.encode(values)) return {{}, enc.error};
-  Bytes payload = enc.payload();
-  if (payload.size() + kStoreHeaderBytes > kStoreMaxFileBytes) return {{}, "the store is too large"};
-  return {wrapStorePayload(payload), {}};
+  if (enc.payloadBytes() + kStoreHeaderBytes > kStoreMaxFileBytes) return {{}, "the store is too large"};
+  return {enc.file(), {}};
 }
 
 DecodedStore decodeStore(std::span<const std::uint8_t> file, const RecordRegistry& registry) {

@@ -42,6 +42,14 @@ void AvatarCollection::loadAvatar(const std::string& name, Completion done, cons
   });
 }
 
+void AvatarCollection::decodeAhead(const std::vector<std::string>& names) {
+  std::vector<File> files;
+  for (const auto& name : names) {
+    if (!has(name) && isImageKey(name)) files.push_back({fileOf(name), name});
+  }
+  ImageCache::decodeAhead(files);
+}
+
 void AvatarCollection::clearAvatars() {
   std::erase_if(loadedImages, [](const std::string& name) {
     if (name == player.inUse) return false;

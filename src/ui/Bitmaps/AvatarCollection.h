@@ -25,6 +25,8 @@ class AvatarCollection : public ImageCache<AvatarCollection> {
   static void loadAvatars(Completion done, bool unlocked = false);
   static void loadAvatar(const std::string& name, Completion done, const PlayerAvatars* forPlayer = nullptr);
   static void clearAvatars();
+  // Decodes the avatars of these names that are not cached ahead of a loadAvatars.
+  static void decodeAhead(const std::vector<std::string>& names);
   static bool hasBitmap(std::string_view name) { return has(name); }
   static void reset();
 };

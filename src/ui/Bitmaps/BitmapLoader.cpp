@@ -1,6 +1,7 @@
 #include "ui/Bitmaps/BitmapLoader.h"
 
 #include <exception>
+#include <map>
 
 #include "core/Log.h"
 #include "engine/services/AssetLoader.h"
@@ -9,6 +10,15 @@ namespace rf {
 namespace {
 
 AssetLoader* gService = nullptr;
+
+// Pictures decoded ahead, by path: a result waits here for its load, or a load for its result.
+struct Ahead {
+  bool arrived = false;
+  ImageResult result;
+  std::function<void(ImageResult&)> taker;
+};
+std::map<std::string, Ahead> gAhead;
+unsigned gServiceSerial = 0;  // results of an earlier service's reads are not taken
 
 // Names are joined to folders as plain text, so "images/" + "/avatars/x.png" doubles a separator;
 // both spellings name the same file.
@@ -20,7 +30,11 @@ std::string joined(std::string_view name) {
 
 }  // namespace
 
-void BitmapLoader::setService(AssetLoader* loader) { gService = loader; }
+void BitmapLoader::setService(AssetLoader* loader) {
+  gService = loader;
+  gAhead.clear();
+  ++gServiceSerial;
+}
 AssetLoader* BitmapLoader::service() { return gService; }
 
 bool isImageKey(std::string_view key) {
@@ -53,19 +67,57 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
     finish(nullptr);
     return;
   }
-  gService->loadImage(joined(name_), [finish, name = name_](ImageResult& result) {
+  auto deliver = [finish, name = name_](ImageResult& result) {
     if (!result.ok || result.image.empty()) {
       log::error("image unreadable: " + name + " (" + result.error + ")");
       finish(nullptr);
       return;
     }
-    auto& pixels = result.image;
-    // Moved, not copied: a large sheet would otherwise be held twice until the result goes.
+    auto& pixels = result.image;  // the result is this load's alone: its pixels are taken, not copied
     auto image = std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba),
                                          BitmapLoader::kArtDensity);
     image->setReload(std::move(result.reload));
     finish(std::move(image));
-  });
+  };
+  const std::string path = joined(name_);
+  const auto ahead = gAhead.find(path);
+  if (ahead == gAhead.end() || ahead->second.taker) {  // not decoded ahead, or already promised
+    gService->loadImage(path, std::move(deliver));
+  } else if (ahead->second.arrived) {
+    ImageResult result = std::move(ahead->second.result);
+    gAhead.erase(ahead);
+    deliver(result);
+  } else {
+    ahead->second.taker = std::move(deliver);
+  }
+}
+
+void BitmapLoader::decodeAhead(const std::vector<std::string>& names) {
+  if (!gService) return;
+  for (const auto& name : names) {
+    std::string path = joined(name);
+    if (!gAhead.try_emplace(path).second) continue;
+    gService->loadImage(path, [path, serial = gServiceSerial](ImageResult& result) {
+      const auto ahead = gAhead.find(path);
+      if (serial != gServiceSerial || ahead == gAhead.end()) return;  // forgotten
+      if (!ahead->second.taker) {
+        ahead->second.arrived = true;
+        ahead->second.result = std::move(result);
+        return;
+      }
+      auto take = std::move(ahead->second.taker);
+      gAhead.erase(ahead);
+      take(result);
+    });
+  }
+}
+
+void BitmapLoader::forgetAhead(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    const auto ahead = gAhead.find(joined(name));
+    // A load waiting on its result is left to it: the result goes to it, or is dropped with it.
+    if (ahead != gAhead.end() && !ahead->second.taker) gAhead.erase(ahead);
+  }
 }
 
 }  // namespace rf

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/Image.h"
 
@@ -27,6 +28,14 @@ class BitmapLoader : public std::enable_shared_from_this<BitmapLoader> {
   // Remembers the name and completion (a later call replaces both) and starts the read. An
   // error thrown by the completion is caught and logged.
   void loadBitmap(std::string name, Done done);
+
+  // Starts reading and decoding pictures that loads are about to ask for, side by side on the
+  // platform's loader threads. The first loadBitmap of one of them takes that result, at once
+  // when it is there, instead of reading the file itself: loads still start and call back in
+  // their own order, only sooner.
+  static void decodeAhead(const std::vector<std::string>& names);
+  // Lets go of what was decoded ahead for these names and not taken (a batch given up).
+  static void forgetAhead(const std::vector<std::string>& names);
 
   bool disposed = false;
 

@@ -1,11 +1,13 @@
 #pragma once
 // The process-wide caches of decoded pictures, one per screen family, each keyed by text. Every
 // family is this template with a short definition of its own: which files a load queues, whether
-// it skips what is cached and what it frees. A batch reads its files one after another and calls
-// its completion once, after the last; a picture that fails is logged and skipped.
+// it skips what is cached and what it frees. A batch caches its files one after another and calls
+// its completion once, after the last; a picture that fails is logged and skipped. The files of a
+// batch are decoded side by side ahead of their turn.
 //
 // getBitmap hands out a new display image over the cached pixels. Freeing a picture empties the
 // display images made from it, so nothing keeps freed pixels alive.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,8 +57,12 @@ class ImageCache {
   static void reset() {
     auto& s = state();
     if (s.loader) s.loader->disposed = true;
+    BitmapLoader::forgetAhead(pathsOf(s.queue));
     s = State{};
   }
+
+  // Decodes these files ahead for a batch soon to come (see BitmapLoader::decodeAhead).
+  static void decodeAhead(const std::vector<File>& files) { BitmapLoader::decodeAhead(pathsOf(files)); }
 
  protected:
   struct Entry {
@@ -96,12 +102,25 @@ class ImageCache {
   // NOLINTNEXTLINE(performance-unnecessary-value-param): `done` is moved; the check misreads templates
   static void loadBatch(std::vector<File> files, bool skipCached, Completion done, bool freshTable = false) {
     auto& s = state();
+    const std::vector<File> earlier = s.loader ? std::move(s.queue) : std::vector<File>{};
     if (s.loader) s.loader->disposed = true;
     if (freshTable) s.table.clear();
     s.queue = std::move(files);
     s.skipCached = skipCached;
     s.done = std::move(done);
     s.loader = std::make_shared<BitmapLoader>();
+    // The files are cached one after another, in order; they are read and decoded side by side.
+    std::vector<File> wanted;
+    for (const auto& file : s.queue) {
+      if (!(skipCached && has(file.key))) wanted.push_back(file);
+    }
+    decodeAhead(wanted);
+    std::vector<std::string> unwanted;
+    for (const auto& file : earlier) {
+      const auto same = [&](const File& f) { return f.path == file.path; };
+      if (std::none_of(wanted.begin(), wanted.end(), same)) unwanted.push_back(file.path);
+    }
+    BitmapLoader::forgetAhead(unwanted);
     next(s.loader.get());
   }
 
@@ -115,10 +134,20 @@ class ImageCache {
   }
 
  private:
+  static std::vector<std::string> pathsOf(const std::vector<File>& files) {
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const auto& file : files) paths.push_back(file.path);
+    return paths;
+  }
+
   static void next(const BitmapLoader* batch) {
     auto& s = state();
     if (s.loader.get() != batch) return;  // a newer batch took over
-    while (!s.queue.empty() && s.skipCached && has(s.queue.front().key)) s.queue.erase(s.queue.begin());
+    while (!s.queue.empty() && s.skipCached && has(s.queue.front().key)) {
+      BitmapLoader::forgetAhead({s.queue.front().path});  // cached meanwhile by a single load
+      s.queue.erase(s.queue.begin());
+    }
     if (s.queue.empty()) {
       auto done = std::move(s.done);
       s.done = nullptr;

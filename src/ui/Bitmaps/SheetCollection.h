@@ -7,7 +7,11 @@ namespace rf {
 
 class SheetCollection : public ImageCache<SheetCollection> {
  public:
-  static void loadBitmaps(Completion done) { loadBatch({{"vikings.png", "vikings"}}, false, std::move(done), true); }
+  static void loadBitmaps(Completion done) { loadBatch(files(), false, std::move(done), true); }
+  static void decodeAhead() { ImageCache::decodeAhead(files()); }
+
+ private:
+  static std::vector<File> files() { return {{"vikings.png", "vikings"}}; }
 };
 
 }  // namespace rf

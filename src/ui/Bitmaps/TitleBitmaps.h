@@ -11,6 +11,7 @@ class TitleBitmaps : public FixedImageSet<TitleBitmaps> {
                                          {"/title/BACKGROUND2.jpg", "BACKGROUND2.jpg"},
                                          {"/title/BUTTON_PLAY.png", "BUTTON_PLAY.png"}};
   static void loadBitmaps(Completion done) { loadBatch(files(), false, std::move(done), true); }
+  static void decodeAhead() { ImageCache::decodeAhead(files()); }
 };
 
 }  // namespace rf

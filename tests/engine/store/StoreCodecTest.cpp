@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/store/Crc32.h"
 #include "engine/store/StoreCodec.h"
@@ -28,11 +29,12 @@ TEST(Crc32, MatchesTheStandardCheckValue) {
   EXPECT_EQ(crc32({reinterpret_cast<const std::uint8_t*>(fox.data()), fox.size()}), 0x414FA339u);
 }
 
-// The checksum is taken eight bytes at a time: every length and start, against the sum taken
-// one bit at a time.
+// The checksum is taken sixteen bytes at a time by carry-less multiplication, else eight at a
+// time by tables: both, at every length and start across the lengths where each takes over,
+// and over a long run, against the sum taken one bit at a time.
 TEST(Crc32, AgreesWithTheBitwiseSumAtEveryLengthAndStart) {
-  std::uint8_t bytes[80];
-  for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + 7);
+  std::vector<std::uint8_t> bytes(300);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + 7 + (i >> 3));
   auto bitwise = [](const std::uint8_t* p, std::size_t n) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < n; ++i) {
@@ -41,11 +43,19 @@ TEST(Crc32, AgreesWithTheBitwiseSumAtEveryLengthAndStart) {
     }
     return c ^ 0xFFFFFFFFu;
   };
-  for (std::size_t start = 0; start < 8; ++start) {
-    for (std::size_t n = 0; start + n <= sizeof bytes; ++n) {
-      ASSERT_EQ(crc32({bytes + start, n}), bitwise(bytes + start, n)) << "start " << start << ", length " << n;
+  for (std::size_t start = 0; start < 16; ++start) {
+    for (std::size_t n = 0; start + n <= bytes.size(); ++n) {
+      const std::span<const std::uint8_t> part(bytes.data() + start, n);
+      const std::uint32_t want = bitwise(part.data(), n);
+      ASSERT_EQ(crc32(part), want) << "start " << start << ", length " << n;
+      ASSERT_EQ(crc32ByTables(part), want) << "start " << start << ", length " << n;
     }
   }
+  std::vector<std::uint8_t> run(1 << 20);
+  std::uint32_t x = 12345;
+  for (auto& b : run) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+  EXPECT_EQ(crc32(run), bitwise(run.data(), run.size()));
+  EXPECT_EQ(crc32ByTables(run), crc32(run));
 }
 
 TEST(StoreCodec, ValuesSurviveWithNaNAndAbsentApartFromEmpty) {
