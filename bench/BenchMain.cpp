@@ -35,7 +35,7 @@ constexpr Case kCases[] = {
     {"board-drag", rf::bench::boardDrag, "the game's board with all 93 tiles owned, dragged"},
     {"empire", rf::bench::empireOverview, "the empire overview opened in the game with all 93 tiles owned"},
     {"launch", rf::bench::launch, "a returning player's launch of the game to a playable board"},
-    {"idle", rf::bench::idle, "the real window's CPU on a still title, board and collection"},
+    {"idle", rf::bench::idle, "the real window's CPU on the title, board and collection, and on still screens"},
     {"memory", rf::bench::lateMemory, "the memory of a late game"},
     {"save", rf::bench::lateSave, "the save of a late game"},
 };

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/display/DisplayEvents.h"
 
 namespace rf {
@@ -35,6 +37,7 @@ void Engine::frame() {
 }
 
 const RenderList& Engine::buildFrame() {
+  if (stage_->hasListener(events::Render)) stage_->dispatch(events::Render);
   builder_.setContentScale(stage_->contentScale());
   builder_.build(*stage_, stage_->bounds());
   return list_;
@@ -46,10 +49,17 @@ bool Engine::renderIfChanged(Renderer& renderer) {
   return true;
 }
 
-bool Engine::animating() const {
-  return tweens_.count() > 0 || scheduler_.hasFrameListeners() || stage_->hasListener(events::EnterFrame);
+bool Engine::framesAsked() const {
+  return scheduler_.hasFrameListeners() || stage_->hasListener(events::EnterFrame);
 }
 
-double Engine::nextWakeMs() const { return scheduler_.nextDue(animating()); }
+double Engine::tweensDue() const {
+  return tweens_.nextDue(scheduler_.nextFrameTime(),
+                         [this](const DisplayObject& target) { return builder_.mayShow(target); });
+}
+
+bool Engine::animating() const { return framesAsked() || tweensDue() <= scheduler_.nextFrameTime(); }
+
+double Engine::nextWakeMs() const { return std::min(scheduler_.nextDue(framesAsked()), tweensDue()); }
 
 }  // namespace rf

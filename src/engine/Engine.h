@@ -46,12 +46,14 @@ class Engine {
   // Builds and hands the frame to the renderer when anything shown changed; returns whether it did.
   bool renderIfChanged(Renderer& renderer);
   // Clock time by which update() must run again: the next timer or delayed call, or the next
-  // frame while anything animates (tweens, playing clips, frame listeners).
+  // frame while anything animates (playing clips, frame listeners, tweens of what shows).
   double nextWakeMs() const;
   bool animating() const;
 
  private:
   void frame();
+  bool framesAsked() const;
+  double tweensDue() const;
 
   Scheduler scheduler_;
   Tweens tweens_;

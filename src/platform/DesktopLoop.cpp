@@ -44,7 +44,7 @@ int DesktopLoop::run() {
   while (!quit_) {
     ++counts_.turns;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(sleepMs())))) {
+    if (wait_.next(e, static_cast<int>(std::ceil(sleepMs())))) {
       handle(e);
       while (!quit_ && SDL_PollEvent(&e)) handle(e);
     }

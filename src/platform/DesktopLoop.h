@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "platform/DesktopApplication.h"
 #include "platform/DesktopServices.h"
+#include "platform/EventWait.h"
 #include "platform/Lifecycle.h"
 #include "platform/PaintedFrame.h"
 #include "platform/RouterInput.h"
@@ -54,6 +55,7 @@ class DesktopLoop {
   RouterInput sink_;
   SdlInput input_;
   PaintedFrame painted_;
+  EventWait wait_;
   bool redraw_ = true;
   bool quit_ = false;
   Counts counts_;

@@ -39,6 +39,42 @@ TEST_F(Render, CullsOffStageAndSkipsHiddenAndReportsChanges) {
   EXPECT_FALSE(engine.needsRedraw());
 }
 
+// A full screen over the board: an opaque picture over the whole stage hides what was drawn
+// before it, so what moves there changes neither the frame nor asks for frames of its own.
+TEST_F(Render, AnOpaqueCoverOverTheStageDropsWhatLiesUnderIt) {
+  auto under = engine.stage().addChild(std::make_shared<Sprite>());
+  auto cloud = under->addChild(rect(0, 0, 100, 100, 0xFFFFFF));
+  const auto screenOf = [](std::shared_ptr<Image> image, double scale, double alpha) {
+    auto screen = std::make_shared<Sprite>();
+    auto back = screen->addChild(std::make_shared<Bitmap>(std::move(image)));
+    back->setScaleX(scale);
+    back->setScaleY(scale);
+    screen->setAlpha(alpha);
+    screen->addChild(rect(100, 100, 50, 50, 0xFF0000));
+    return screen;
+  };
+  const auto wood = solid(64, 36, {120, 80, 40, 255}), glass = solid(64, 36, {60, 40, 20, 128});
+  struct Case {
+    const char* what;
+    std::shared_ptr<Sprite> screen;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"an opaque picture over all of it", screenOf(wood, 20, 1), true},
+      {"a picture the board shows through", screenOf(glass, 20, 1), false},
+      {"an opaque picture faded", screenOf(wood, 20, 0.9), false},
+      {"an opaque picture over a part", screenOf(wood, 10, 1), false},
+  };
+  for (const Case& c : cases) {
+    engine.stage().addChild(c.screen);
+    EXPECT_EQ(engine.buildFrame().commands.size(), c.covers ? 2u : 3u) << c.what;
+    engine.tweens().to(*cloud, 1, {.x = 50});
+    EXPECT_EQ(engine.animating(), !c.covers) << c.what;
+    engine.tweens().killTweensOf(*cloud);
+    engine.stage().removeChild(c.screen.get());
+  }
+}
+
 TEST_F(Render, AMaskedObjectThatPaintsNothingLeavesNoMask) {
   auto mask = engine.stage().addChild(rect(0, 0, 50, 50, 0xFFFFFF));
   auto idle = engine.stage().addChild(std::make_shared<Sprite>());  // an effect layer at rest
@@ -83,7 +119,8 @@ TEST_F(Render, AnOpaqueFillOverTheWholeStageHidesWhatLiesUnderIt) {
       {"short of the stage's edge", [&] { backdrop->setX(1); }},
       {"turned", [&] { backdrop->setRotation(1); }},
       {"inside a mask", [&] { backdrop->setMask(mask); }},
-      {"pieces that overlap and leave a gap", [&] {
+      {"pieces that overlap and leave a gap",
+       [&] {
          auto& g = static_cast<Shape&>(*backdrop).graphics();
          g.clear();
          for (int twice = 0; twice < 2; ++twice) {  // two fills: their area is more than the stage's
@@ -256,6 +293,15 @@ TEST(ImagePixels, LetGoKeepsTheCoverageAndComesBackThroughTheReload) {
   opaque->releasePixels();
   EXPECT_EQ(opaque->alphaAt(2, 2), 255);
   EXPECT_EQ(opaque->alphaAt(3, 0), 0);
+  EXPECT_TRUE(opaque->opaque()) << "still hides what lies under it";
+  // One never decoded yet hides nothing until its pixels are at hand.
+  auto later = Image::decodedLater(
+      3, 3, 1, [](std::vector<std::uint8_t>& rgba) { return rgba.assign(36, 255), true; });
+  EXPECT_FALSE(later->opaque());
+  EXPECT_EQ(later->alphaAt(1, 1), 255);
+  EXPECT_TRUE(later->opaque());
+  later->releasePixels();
+  EXPECT_TRUE(later->opaque());
   auto made = Image::create(2, 2);
   made->releasePixels();
   EXPECT_TRUE(made->holdsPixels()) << "a picture made in code has no file to come back from";

@@ -101,9 +101,60 @@ TEST_F(Time, FrameListenersEndWithOwnerAndWakeTimesFollowWork) {
   Timer timer(500);
   timer.start();
   EXPECT_DOUBLE_EQ(engine.nextWakeMs(), clock.nowMs() + 500);  // idle: sleep until the timer
-  Sprite s;
-  engine.tweens().to(s, 1, {.x = 1});
+  auto s = engine.stage().addChild(std::make_shared<Sprite>());
+  engine.tweens().to(*s, 1, {.x = 1});
   EXPECT_LE(engine.nextWakeMs(), clock.nowMs() + Scheduler::kFrameMs);  // animating: next frame
+}
+
+// A tween changes pixels only when its target shows; the loop sleeps through the others and
+// the frames it slept through run when it wakes, so they end where they would have.
+TEST_F(Time, TweensOfWhatDoesNotShowLetTheLoopSleepAndEndOnTime) {
+  auto box = engine.stage().addChild(std::make_shared<Sprite>());
+  auto hidden = std::make_shared<Sprite>();
+  box->addChild(hidden);
+  auto offStage = std::make_shared<Sprite>();
+  Timer timer(500);
+  timer.start();
+  const double now = clock.nowMs(), nextFrame = engine.scheduler().nextFrameTime();
+  struct Case {
+    const char* what;
+    std::function<TweenId()> make;
+    double wake;
+  };
+  const double completeAt = now + 1000;
+  const Case cases[] = {
+      {"a tween of what shows", [&] { return engine.tweens().to(*box, 1, {.x = 5}); }, nextFrame},
+      {"a tween calling back every frame",
+       [&] { return engine.tweens().to(*offStage, 1, {.x = 5, .onUpdate = [] {}}); }, nextFrame},
+      {"a tween of a number", [&] { return engine.tweens().number(*box, 1, 0, 1, [](double) {}); }, nextFrame},
+      {"a tween off the stage", [&] { return engine.tweens().to(*offStage, 1, {.x = 5}); }, now + 500},
+      {"a frame watcher",
+       [&] {
+         engine.scheduler().watchFrames(box.get(), "watch", [] {});
+         return TweenId{0};
+       },
+       now + 500},
+  };
+  for (const Case& c : cases) {
+    const TweenId id = c.make();
+    EXPECT_DOUBLE_EQ(engine.nextWakeMs(), c.wake) << c.what;
+    engine.tweens().kill(id);
+    engine.scheduler().offFrame(box.get(), "watch");
+    run(0);
+  }
+
+  hidden->setVisible(false);
+  double completedAt = -1;
+  engine.tweens().to(*hidden, 1, {.x = 7, .onComplete = [&] { completedAt = engine.scheduler().now(); }});
+  EXPECT_FALSE(engine.animating());
+  EXPECT_DOUBLE_EQ(engine.nextWakeMs(), now + 500) << "the timer comes first";
+  run(500);
+  const double wake = engine.nextWakeMs();
+  EXPECT_LT(wake, completeAt) << "woken before the end calls back";
+  EXPECT_GT(wake, completeAt - 3 * Scheduler::kFrameMs) << "and not long before";
+  run(2000);  // one long sleep past the end
+  EXPECT_DOUBLE_EQ(hidden->x(), 7);
+  EXPECT_NEAR(completedAt, completeAt, Scheduler::kFrameMs) << "on the frame it falls due";
 }
 
 TEST_F(Time, LoweringTheRepeatCountStopsWithoutCompleting) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "TempFolder.h"
 #include "core/Clock.h"
+#include "engine/display/DisplayEvents.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/FakeFontBackend.h"
 #include "platform/BuildConfig.h"
@@ -122,6 +126,68 @@ TEST_F(DesktopLoopTest, AChangeThatPaintsNoPixelDrawsNoFrame) {
   EXPECT_GT(beyond->x(), 3010) << "the far square moved on every frame";
   EXPECT_EQ(framesDrifting, 1) << "the first picture only: nothing on the window changed";
   EXPECT_EQ(framesAtEnd, 2) << "a change on the window is drawn";
+}
+
+// Whether the loop sleeps is chosen each turn from what is due: a still stage sleeps until its
+// next timer, a tween on it turns the loop at the frame rate, and input ends a sleep at once.
+TEST_F(DesktopLoopTest, AStillStageSleepsUntilItsTimerOrInputAndATweenDoesNot) {
+  auto box = std::make_shared<Sprite>();
+  box->graphics().beginFill(0x7a4e2d);
+  box->graphics().drawRect(0, 0, 1280, 720);
+  engine.stage().addChild(box);
+  auto& s = engine.scheduler();
+  int owner = 0;
+  long turnsAt = 0, stillTurns = -1, tweenTurns = -1, wakesAt = 0, stillWakes = -1;
+  double lateMs = -1, answeredMs = -1;
+  std::atomic<double> pressedAt = 0;
+  const auto turns = [&] { return loop->counts().turns; };
+  // 0.1 to 0.9 s still, but for a call due at 0.5 s; then a tween from 0.9 to 1.3 s; then a
+  // press at 1.6 s, in a sleep of up to a second.
+  // The thread's own wakes: a loop that looks for events every millisecond wakes hundreds of
+  // times in a still stretch even when it turns seldom.
+  const auto wakes = [] {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw;
+  };
+  s.delayedCall(0.1, &owner, "still", [&] {
+    turnsAt = turns();
+    wakesAt = wakes();
+  });
+  s.delayedCall(0.5, &owner, "due", [&] { lateMs = clock.nowMs() - s.now(); });
+  s.delayedCall(0.9, &owner, "tween", [&] {
+    stillTurns = turns() - turnsAt;
+    stillWakes = wakes() - wakesAt;
+    turnsAt = turns();
+    engine.tweens().to(*box, 0.4, {.x = 40});
+  });
+  s.delayedCall(1.3, &owner, "tweened", [&] { tweenTurns = turns() - turnsAt; });
+  box->on(events::MouseDown, &owner, "press", [&](Event&) {
+    answeredMs = DesktopLoop::bootMs() - pressedAt;
+    s.delayedCall(0.1, &owner, "quit", pushQuit);
+  });
+  std::thread presser([&] {
+    SDL_Delay(1600);
+    pressedAt = DesktopLoop::bootMs();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = window->id();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 100;
+    SDL_PushEvent(&e);
+  });
+  s.delayedCall(5, &owner, "give up", pushQuit);
+  EXPECT_EQ(loop->run(), 0);
+  presser.join();
+
+  EXPECT_LE(stillTurns, 4) << "a still stage wakes for its timers only";
+  EXPECT_LE(stillWakes, 20) << "and sleeps between them";
+  EXPECT_GE(lateMs, 0);
+  EXPECT_LT(lateMs, 50) << "what falls due runs on time";
+  EXPECT_GE(tweenTurns, 12) << "a tween on the stage turns the loop at the frame rate";
+  EXPECT_GE(answeredMs, 0) << "the press was answered";
+  EXPECT_LT(answeredMs, 100) << "at once, not when the sleep ends";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class Bitmap : public DisplayObject {
   bool smoothing() const { return smoothing_; }
 
   std::optional<Rect> contentBounds() const override;
+  bool opaqueContent() const override { return image_ && image_->opaque(); }
   bool hitContent(Point local, bool shape) const override;
   void renderContent(RenderBuilder& out, const Matrix& m, const ColorTransform& c) const override;
 

@@ -13,6 +13,7 @@ inline constexpr std::string_view Removed = "removed";                    // bub
 inline constexpr std::string_view AddedToStage = "addedToStage";          // each object of the subtree
 inline constexpr std::string_view RemovedFromStage = "removedFromStage";  // each object of the subtree
 inline constexpr std::string_view EnterFrame = "enterFrame";              // on the stage, 60 times a second
+inline constexpr std::string_view Render = "render";                      // on the stage, before a frame is drawn
 inline constexpr std::string_view MouseDown = "mouseDown";                // MouseEvent, bubbles
 inline constexpr std::string_view MouseUp = "mouseUp";                    // MouseEvent, bubbles
 inline constexpr std::string_view MouseMove = "mouseMove";                // MouseEvent, bubbles

@@ -99,6 +99,9 @@ class DisplayObject : public EventDispatcher, public Lifetime {
 
   // For the engine: what this object paints itself, beside its children.
   virtual std::optional<Rect> contentBounds() const { return std::nullopt; }
+  // Whether its content paints every point of contentBounds() at full alpha, hiding what lies
+  // under it.
+  virtual bool opaqueContent() const { return false; }
   virtual bool hitContent(Point local, bool shape) const;
   virtual void renderContent(RenderBuilder&, const Matrix&, const ColorTransform&) const {}
   virtual DisplayObjectContainer* asContainer() { return nullptr; }

@@ -74,6 +74,7 @@ void Image::releasePixels() const {
   if (!releasable()) return;
   // Worked out while the pixels are at hand, so a press never waits for the file.
   if (!coverageKnown_) keepCoverage();
+  opaque();
   std::vector<std::uint8_t>().swap(pixels_);
   released_ = true;
 }
@@ -143,6 +144,16 @@ void Image::fill(Rgba c) {
     pixels_[i + 3] = c.a;
   }
   markChanged();
+}
+
+bool Image::opaque() const {
+  if (released_) return opaqueRead_ == version_ && opaque_;
+  if (opaqueRead_ != version_) {
+    opaqueRead_ = version_;
+    opaque_ = !pixels_.empty();
+    for (std::size_t i = 3; opaque_ && i < pixels_.size(); i += 4) opaque_ = pixels_[i] == 255;
+  }
+  return opaque_;
 }
 
 void Image::takeReleased(std::vector<std::uint64_t>& out) {

@@ -68,6 +68,9 @@ class Image {
   // Frees the pixels of a releasable picture (a renderer has its copy), keeping its coverage;
   // nothing otherwise. Const, as a cache is: what the picture shows does not change.
   void releasePixels() const;
+  // Whether every pixel is fully opaque (read from the pixels once a version). A picture not
+  // decoded yet counts as not opaque until its pixels are first at hand.
+  bool opaque() const;
 
   std::uint64_t textureId() const { return id_; }
   std::uint64_t version() const { return version_; }
@@ -92,6 +95,8 @@ class Image {
   mutable Reload reload_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  mutable std::uint64_t opaqueRead_ = 0;  // the version opaque_ was read at
+  mutable bool opaque_ = false;
 };
 
 }  // namespace rf

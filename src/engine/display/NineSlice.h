@@ -21,6 +21,7 @@ class NineSlice : public DisplayObject {
   const std::shared_ptr<Image>& image() const { return image_; }
 
   std::optional<Rect> contentBounds() const override { return Rect{0, 0, width_, height_}; }
+  bool opaqueContent() const override { return image_ && image_->opaque(); }
   bool hitContent(Point local, bool shape) const override;
   void renderContent(RenderBuilder& out, const Matrix& m, const ColorTransform& c) const override;
 

@@ -40,6 +40,9 @@ bool coversViewport(const RenderList& list, const RenderCommand& c) {
 void RenderBuilder::build(const DisplayObject& root, const Rect& viewport, const Matrix& base) {
   list_.clear();
   list_.viewport = viewport;
+  root_ = &root;
+  openMasks_ = 0;
+  covered_.clear();
   Image::takeReleased(list_.releasedTextures);
   // `root` lands at `base`; masks elsewhere in its tree are placed through the tree's root.
   rootToTarget_ = base * root.concatenatedMatrix().inverted();
@@ -77,6 +80,7 @@ void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
   if (color.alphaMul <= 0) return;
   const Matrix m = parent * object.transform();
   const auto& mask = object.mask();
+  if (!mask && covers(object, m, color)) cover(object);
   const std::size_t maskAt = list_.commands.size(), maskVertices = list_.vertices.size();
   std::size_t contentAt = 0;
   if (mask) {
@@ -85,12 +89,14 @@ void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
     drawMask(*mask, maskParent);
     list_.commands.push_back(marker(RenderOp::EndMaskContent));
     contentAt = list_.commands.size();
+    ++openMasks_;
   }
   object.renderContent(*this, m, color);
   if (const auto* container = object.asContainer()) {
     for (const auto& child : container->children()) draw(*child, m, color);
   }
   if (!mask) return;
+  --openMasks_;
   // A masked object that paints nothing here (an idle effect layer, content off the viewport)
   // leaves no mask behind, so the renderer has no stencil pass to make for it.
   if (list_.commands.size() == contentAt) {
@@ -99,6 +105,41 @@ void RenderBuilder::draw(const DisplayObject& object, const Matrix& parent,
     return;
   }
   list_.commands.push_back(marker(RenderOp::EndMask, static_cast<std::uint32_t>(maskAt)));
+}
+
+// An opaque picture over the whole viewport, outside every mask, hides all drawn before it.
+bool RenderBuilder::covers(const DisplayObject& object, const Matrix& m, const ColorTransform& c) const {
+  if (openMasks_ > 0 || c.alphaMul < 1 || m.b != 0 || m.c != 0 || !object.opaqueContent()) return false;
+  const auto box = object.contentBounds();
+  if (!box) return false;
+  const Rect r = m.mapRect(*box);
+  const Rect& v = list_.viewport;
+  return r.x <= v.x && r.y <= v.y && r.x + r.width >= v.x + v.width && r.y + r.height >= v.y + v.height;
+}
+
+// The list so far is dropped, and what it drew is remembered as covered: the objects before the
+// cover among its siblings and among the siblings of each of its ancestors.
+void RenderBuilder::cover(const DisplayObject& object) {
+  list_.commands.clear();
+  list_.vertices.clear();
+  covered_.clear();
+  for (const DisplayObject* o = &object; o != root_ && o->parent(); o = o->parent()) {
+    for (const auto& sibling : o->parent()->children()) {
+      if (sibling.get() == o) break;
+      covered_.push_back({sibling.get(), sibling->lifetimeToken()});
+    }
+  }
+}
+
+bool RenderBuilder::mayShow(const DisplayObject& object) const {
+  for (const DisplayObject* o = &object; o; o = o->parent()) {
+    if (o->isMask()) return true;  // a mask paints through what it masks, hidden or not
+    if (!o->visible()) return false;
+    for (const Covered& c : covered_) {
+      if (c.object == o && !c.life.expired()) return false;
+    }
+  }
+  return object.onStage();
 }
 
 // A mask paints its coverage: its own visibility, alpha and colours do not matter.

@@ -1,8 +1,9 @@
 #pragma once
 // Turns a display tree into a RenderList: walks visible objects in painting order, composes
 // transforms and colours, opens and closes masks, and drops what falls outside the viewport or
-// under an opaque fill over all of it.
-// The list's vectors keep their capacity, so a steady frame allocates nothing.
+// under an opaque picture or fill over all of it (a full screen over the board). The list's
+// vectors keep their capacity, so a steady frame allocates nothing.
+#include <memory>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
@@ -33,13 +34,27 @@ class RenderBuilder {
 
   RenderList& list() { return list_; }
 
+  // Whether a change of `object` may show in the next frame built: it is on the stage, neither
+  // it nor an ancestor is hidden, and the last frame did not draw it under an opaque cover.
+  bool mayShow(const DisplayObject& object) const;
+
  private:
   void drawMask(const DisplayObject& object, const Matrix& parent);
+  bool covers(const DisplayObject& object, const Matrix& m, const ColorTransform& c) const;
+  void cover(const DisplayObject& object);
   void dropHidden();
 
   RenderList& list_;
   Matrix rootToTarget_;
   double contentScale_ = 1;
+  const DisplayObject* root_ = nullptr;
+  int openMasks_ = 0;
+  // What the last cover hid: the objects drawn before it beside it and beside its ancestors.
+  struct Covered {
+    const DisplayObject* object;
+    std::weak_ptr<const void> life;  // an object made later at the same address is not covered
+  };
+  std::vector<Covered> covered_;
 };
 
 }  // namespace rf

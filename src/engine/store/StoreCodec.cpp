@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/store/Crc32.h"
@@ -26,9 +28,49 @@ std::uint8_t* storeLittleEndian(std::uint8_t* at, T x) {
   for (std::size_t i = 0; i < sizeof(T); ++i) *at++ = static_cast<std::uint8_t>(x >> (8 * i));
   return at;
 }
+// Field names and most texts are short, and a call to copy each costs more than the copy: up to
+// 16 bytes go as two overlapping words.
+template <class Word>
+void copyOverlapping(std::uint8_t* at, const char* from, std::size_t n) {
+  Word first, last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(at, &first, sizeof(Word));
+  std::memcpy(at + n - sizeof(Word), &last, sizeof(Word));
+}
 std::uint8_t* storeBytes(std::uint8_t* at, std::string_view s) {
-  if (!s.empty()) std::memcpy(at, s.data(), s.size());
-  return at + s.size();
+  const std::size_t n = s.size();
+  if (n > 16) {
+    std::memcpy(at, s.data(), n);
+  } else if (n >= 8) {
+    copyOverlapping<std::uint64_t>(at, s.data(), n);
+  } else if (n >= 4) {
+    copyOverlapping<std::uint32_t>(at, s.data(), n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) at[i] = static_cast<std::uint8_t>(s[i]);
+  }
+  return at + n;
+}
+// Whether a name is the one known, compared as storeBytes copies: short ones by words.
+template <class Word>
+bool sameOverlapping(const char* a, const char* b, std::size_t n) {
+  Word a1, a2, b1, b2;
+  std::memcpy(&a1, a, sizeof(Word));
+  std::memcpy(&b1, b, sizeof(Word));
+  std::memcpy(&a2, a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&b2, b + n - sizeof(Word), sizeof(Word));
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+bool sameBytes(const std::string& known, std::string_view name) {
+  const std::size_t n = name.size();
+  if (known.size() != n) return false;
+  if (n > 16) return std::memcmp(known.data(), name.data(), n) == 0;
+  if (n >= 8) return sameOverlapping<std::uint64_t>(known.data(), name.data(), n);
+  if (n >= 4) return sameOverlapping<std::uint32_t>(known.data(), name.data(), n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (known[i] != name[i]) return false;
+  }
+  return true;
 }
 std::uint8_t* storeHeader(std::uint8_t* at, std::uint32_t version, std::uint64_t length, std::uint32_t crc) {
   at = std::copy(std::begin(kMagic), std::end(kMagic), at);
@@ -105,7 +147,8 @@ class Encoder {
     storeLittleEndian(at, static_cast<std::uint32_t>(records_.size()));
     Bytes out(std::begin(head), std::end(head));
     out.reserve(kStoreHeaderBytes + payloadBytes());
-    for (const ByteSink* part : {&aliases_, &fields_, &root_}) out.insert(out.end(), part->begin(), part->end());
+    for (const ByteSink* part : {&aliases_, &fields_, &root_})
+      out.insert(out.end(), part->begin(), part->end());
     storeLittleEndian(out.data() + kStoreHeaderBytes - 4, crc32(std::span(out).subspan(kStoreHeaderBytes)));
     return out;
   }
@@ -118,7 +161,11 @@ class Encoder {
   // written as they are, without a value made for each.
   class FieldStream final : public Fields {
    public:
-    explicit FieldStream(Encoder& enc) : enc_(enc), out_(enc.fields_) {}
+    // With `known`, the names of an earlier record of the class that gave none twice: this
+    // record is written while it gives the same names in the same order, and fails at the first
+    // that differs.
+    FieldStream(Encoder& enc, const std::vector<std::string>* known)
+        : enc_(enc), out_(enc.fields_), known_(known) {}
     bool reading() const override { return false; }
     void value(std::string_view name, Value& v) override {
       if (named(name, 0)) ok = enc_.value(v, out_, 1);
@@ -151,14 +198,16 @@ class Encoder {
     // Writes the field's name and makes room for `valueBytes` after it; null when the record
     // cannot be streamed.
     std::uint8_t* named(std::string_view name, std::size_t valueBytes) {
+      ok =
+          ok && (known_ ? count < known_->size() && sameBytes((*known_)[count], name) : enc_.fieldName(name));
       ++count;
-      ok = ok && enc_.fieldName(name);
       if (!ok) return nullptr;
       std::uint8_t* at = out_.grow(4 + name.size() + valueBytes);
       return storeBytes(storeLittleEndian(at, static_cast<std::uint32_t>(name.size())), name);
     }
     Encoder& enc_;
     ByteSink& out_;
+    const std::vector<std::string>* known_;
   };
 
   // How far the tables had grown, to take back a record's fields written in part.
@@ -166,26 +215,38 @@ class Encoder {
     std::size_t fields, aliases, records;
   };
 
-  // A record's fields, written straight into the bytes. A name given twice, whose map keeps
-  // the first place and the last value, or a field that cannot be written, sends the record
-  // the long way round: through the map of its fields, as the file format defines it.
+  // A record's fields, written straight into the bytes. The first record of a class has each
+  // name checked against the ones before it; its names, when none came twice, spare the later
+  // records of the class that check while they give the same. A name given twice, whose map
+  // keeps the first place and the last value, or a field that cannot be written, sends the
+  // record the long way round: through the map of its fields, as the file format defines it.
   bool fields(Record& r) {
     const Mark mark{fields_.size(), aliases_.size(), records_.size()};
-    if (streamFields(r)) return true;
+    std::vector<std::string>& known = knownNames_[std::type_index(typeid(r))];
+    if (!known.empty()) {
+      if (streamFields(r, &known)) return true;
+      undo(mark);
+    }
+    if (streamFields(r, nullptr)) {
+      known.clear();
+      for (const auto& [at, size] : names_)
+        known.emplace_back(reinterpret_cast<const char*>(fields_.at(at)), size);
+      return true;
+    }
     undo(mark);
     Value map = fieldsOf(r);
     return value(map, fields_, 0);
   }
 
-  bool streamFields(Record& r) {
+  bool streamFields(Record& r, const std::vector<std::string>* known) {
     names_.clear();
     seen_.fill(0);
     fields_.tag(Tag::Map);
     const std::size_t countAt = fields_.size();
     fields_.u32(0);
-    FieldStream stream(*this);
+    FieldStream stream(*this, known);
     r.describe(stream);
-    if (!stream.ok || stream.count > UINT32_MAX) return false;
+    if (!stream.ok || stream.count > UINT32_MAX || (known && stream.count != known->size())) return false;
     storeLittleEndian(fields_.at(countAt), static_cast<std::uint32_t>(stream.count));
     return true;
   }
@@ -197,8 +258,8 @@ class Encoder {
     if (name.size() > UINT32_MAX) return fail("a key is too long");
     std::size_t h = name.size() * 31;
     if (!name.empty()) {
-      h += static_cast<unsigned char>(name.front()) * 7u + static_cast<unsigned char>(name[name.size() / 2]) * 3u +
-           static_cast<unsigned char>(name.back());
+      h += static_cast<unsigned char>(name.front()) * 7u +
+           static_cast<unsigned char>(name[name.size() / 2]) * 3u + static_cast<unsigned char>(name.back());
     }
     h %= seen_.size() * 64;
     std::uint64_t& word = seen_[h / 64];
@@ -292,6 +353,7 @@ class Encoder {
   std::vector<RecordPtr> records_;
   std::vector<std::pair<std::size_t, std::size_t>> names_;  // where the record's names lie in fields_
   std::array<std::uint64_t, 4> seen_{};
+  std::unordered_map<std::type_index, std::vector<std::string>> knownNames_;  // by the record's class
 };
 
 class Reader {

@@ -97,12 +97,13 @@ void Scheduler::prune() {
 }
 
 void Scheduler::addFrame(const void* owner, std::string key, std::weak_ptr<const void> life, bool watched,
-                         std::function<void()> fn) {
+                         std::function<void()> fn, bool asksForFrames) {
   for (const Entry& e : frameListeners_) {
     if (!e.expired() && e.owner == owner && e.key == key) return;
   }
   frameListeners_.push_back({owner, std::move(key), std::move(life), watched,
-                             std::make_shared<std::function<void()>>(std::move(fn)), 0, order_++});
+                             std::make_shared<std::function<void()>>(std::move(fn)), 0, order_++, false,
+                             asksForFrames});
 }
 
 void Scheduler::removeFrame(const void* owner, const std::string& key) {
@@ -114,7 +115,7 @@ void Scheduler::removeFrame(const void* owner, const std::string& key) {
 
 bool Scheduler::hasFrameListeners() const {
   return std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                     [](const Entry& e) { return !e.expired(); });
+                     [](const Entry& e) { return e.asksForFrames && !e.expired(); });
 }
 
 void Scheduler::addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life,

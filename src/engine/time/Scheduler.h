@@ -61,11 +61,20 @@ class Scheduler {
     addFrame(owner, memberKey(method), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>,
              [owner, method] { (owner->*method)(); });
   }
+  // A frame listener that runs on every frame but asks for none: while only such listeners
+  // listen, the loop may sleep, and the frames it slept through run (in order) when it wakes.
+  // For what measures frames rather than makes them.
+  template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): `fn` is moved, which the check misreads in templates
+  void watchFrames(const T* owner, std::string_view tag, std::function<void()> fn) {
+    addFrame(owner, std::string(tag), lifetimeOf(owner), std::is_base_of_v<Lifetime, T>, std::move(fn), false);
+  }
   void offFrame(const void* owner, std::string_view tag) { removeFrame(owner, std::string(tag)); }
   template <class T>
   void offFrame(T* owner, void (T::*method)()) {
     removeFrame(owner, memberKey(method));
   }
+  // Whether a frame listener asks for frames (watchers do not).
   bool hasFrameListeners() const;
   // Runs at each frame before the listeners (the engine steps tweens and sends the stage's
   // frame event there).
@@ -105,6 +114,7 @@ class Scheduler {
     double due = 0;
     std::uint64_t order = 0;
     bool dead = false;
+    bool asksForFrames = true;
     bool expired() const { return dead || (watched && life.expired()); }
   };
 
@@ -117,7 +127,7 @@ class Scheduler {
   }
 
   void addFrame(const void* owner, std::string key, std::weak_ptr<const void> life, bool watched,
-                std::function<void()> fn);
+                std::function<void()> fn, bool asksForFrames = true);
   void removeFrame(const void* owner, const std::string& key);
   void addDelayed(double seconds, const void* owner, std::string key, std::weak_ptr<const void> life,
                   bool watched, std::function<void()> fn);

@@ -301,6 +301,34 @@ void Tweens::advance(Tween& t, double ms) {
   if (ended && !t.gone()) finish(t);
 }
 
+namespace {
+
+// A tween is woken this many frames before its callback is due, so the callback still runs on
+// its own frame whatever the rounding of the frames' times.
+constexpr double kEarlyFrames = 2;
+
+}  // namespace
+
+double Tweens::nextDue(double nextFrameMs, const std::function<bool(const DisplayObject&)>& mayShow) const {
+  double best = Scheduler::kNever;
+  const double lastFrameMs = nextFrameMs - Scheduler::kFrameMs;
+  for (const auto& p : tweens_) {
+    const Tween& t = *p;
+    if (t.gone() || t.paused) continue;
+    if (t.number || t.vars.onUpdate || mayShow(*t.target)) return nextFrameMs;
+    // Tween time left until the callback that comes next.
+    double left = Scheduler::kNever;
+    const double delay = t.started ? 0 : t.delayLeft;
+    if (!t.started && t.vars.onStart) left = delay;
+    if (t.vars.onComplete && t.vars.repeat >= 0) {
+      const double runs = static_cast<double>(t.vars.repeat - std::min(t.run, t.vars.repeat));
+      left = std::min(left, delay + t.duration - t.elapsed + runs * t.duration);
+    }
+    best = std::min(best, lastFrameMs + left - kEarlyFrames * Scheduler::kFrameMs);
+  }
+  return std::max(best, nextFrameMs);
+}
+
 Tweens::Tween* Tweens::find(TweenId id) const {
   for (const auto& t : tweens_) {
     if (t->id == id && !t->gone()) return t.get();

@@ -73,6 +73,14 @@ class Tweens {
   bool alive(TweenId id) const;
   int count() const;  // tweens not yet ended
 
+  // The clock time by which frames must run again for the tweens, given the next frame's time:
+  // that frame while a tween moves something that may show or calls back on every frame. A
+  // tween of something that cannot show (off the stage, hidden, covered) changes no pixel, so it
+  // needs frames only shortly before its start or end calls back; never when nothing is due.
+  // The frames the loop sleeps through run in order when it wakes, so the tweens end where they
+  // would have.
+  double nextDue(double nextFrameMs, const std::function<bool(const DisplayObject&)>& mayShow) const;
+
   // One frame of `ms`; the scheduler calls it.
   void step(double ms);
 

@@ -7,6 +7,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/DisplayEvents.h"
 #include "engine/display/Stage.h"
+#include "engine/time/Scheduler.h"
 #include "screens/Tiles/BoardMarker.h"
 #include "screens/Tiles/BoardSea.h"
 #include "screens/Tiles/TileGraphics.h"
@@ -87,10 +88,16 @@ void Collection::setCulling(bool enabled) {
 }
 
 void Collection::listenForFrames(bool listen) {
+  Scheduler* scheduler = Scheduler::current();
+  if (scheduler) scheduler->offFrame(this, kCullTag);
   Stage* s = stage();
   if (!s) return;
-  s->off(events::EnterFrame, this, kCullTag);
-  if (listen && culling_) s->on(events::EnterFrame, this, kCullTag, [this](Event&) { cull(); });
+  s->off(events::Render, this, kCullTag);
+  if (!listen || !culling_) return;
+  // Before each frame is drawn, and on every frame that runs (for hit tests between drawn
+  // frames) without asking for frames: a board that does not move needs none.
+  s->on(events::Render, this, kCullTag, [this](Event&) { cull(); });
+  if (scheduler) scheduler->watchFrames(this, kCullTag, [this] { cull(); });
 }
 
 void Collection::cull() {

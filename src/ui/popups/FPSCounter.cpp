@@ -43,7 +43,8 @@ FPSCounter::FPSCounter(int x, int y, bool debug, Rgb textColor, bool background,
   }
   if (auto* s = Scheduler::current()) {
     last_ = s->now();
-    s->onFrame(this, "count", [this, s] { frame(s->now()); });
+    // It counts the frames that run and makes none, so a still screen still sleeps.
+    s->watchFrames(this, "count", [this, s] { frame(s->now()); });
   }
 }
 

@@ -44,6 +44,34 @@ struct StoreMix : Record {
   std::uint32_t whole = 4000000000u;
 };
 
+// A record whose names change from one to the next: the same three, fewer, one twice, another.
+struct StoreShifting : Record {
+  std::string_view alias() const override { return "StoreShifting"; }
+  void describe(Fields& f) override {
+    static const char* const kNames[][4] = {{"a", "b", "c", nullptr},
+                                            {"a", "b", nullptr, nullptr},
+                                            {"a", "b", "c", "a"},
+                                            {"a", "x", "c", nullptr}};
+    std::uint32_t n = mode * 10;
+    for (const char* name : kNames[mode]) {
+      if (!name) break;
+      ++n;
+      f.u32(name, n);
+    }
+  }
+  std::uint32_t mode = 0;
+};
+
+ValueMap shiftingStore() {
+  ValueList list;
+  for (std::uint32_t mode : {0u, 0u, 1u, 2u, 0u, 3u, 0u}) {
+    auto r = std::make_shared<StoreShifting>();
+    r->mode = mode;
+    list.emplace_back(r);
+  }
+  return {{"shifting", Value(std::move(list))}};
+}
+
 ValueMap variedStore() {
   auto leader = std::make_shared<StoreCard>();
   leader->name = "Ragna";
@@ -138,6 +166,32 @@ TEST(StoreBytes, AVariedStoreIsWrittenExactlyAsBefore) {
   for (const ValueMap* values : {&store, &back.values}) {
     if (auto a = Value(*values).get("cycle").as<StoreCard>()) a->link.reset();
   }
+}
+
+// Written by the first version of the encoder for the shifting records.
+constexpr const char* kShiftingGolden =
+    "5246535601000000ef01000000000000112ca7e4070000000d00000053746f72"
+    "655368696674696e670d00000053746f72655368696674696e670d0000005374"
+    "6f72655368696674696e670d00000053746f72655368696674696e670d000000"
+    "53746f72655368696674696e670d00000053746f72655368696674696e670d00"
+    "000053746f72655368696674696e670603000000010000006101000000000000"
+    "f03f010000006201000000000000004001000000630100000000000008400603"
+    "000000010000006101000000000000f03f010000006201000000000000004001"
+    "0000006301000000000000084006020000000100000061010000000000002640"
+    "0100000062010000000000002840060300000001000000610100000000000038"
+    "4001000000620100000000000036400100000063010000000000003740060300"
+    "0000010000006101000000000000f03f01000000620100000000000000400100"
+    "00006301000000000000084006030000000100000061010000000000003f4001"
+    "0000007801000000000000404001000000630100000000008040400603000000"
+    "010000006101000000000000f03f010000006201000000000000004001000000"
+    "630100000000000008400601000000080000007368696674696e670507000000"
+    "0700000000070100000007020000000703000000070400000007050000000706"
+    "000000";
+
+TEST(StoreBytes, RecordsWhoseNamesChangeFromOneToTheNextAreWrittenExactlyAsBefore) {
+  EncodedStore e = encodeStore(shiftingStore());
+  ASSERT_EQ(e.error, "");
+  EXPECT_EQ(hexOf(e.bytes), kShiftingGolden);
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ TEST_F(BoardView, TheShownBoardDrawsOnlyTheTilesNearTheStage) {
   centreOn(far);
   EXPECT_TRUE(board->tileView(far)->visible()) << "the board moved there";
   EXPECT_FALSE(board->tileView(0)->visible());
+  const TileGraphics& first = *board->tileView(0);
+  board->setPosition(640 - 2 * (first.x() + 200), 360 - 2 * (first.y() + 173));
+  engine.buildFrame();  // drawn with no frame run since the move (the loop slept)
+  EXPECT_TRUE(board->tileView(0)->visible()) << "the drawn frame shows where the board is";
   board->setCulling(false);
   EXPECT_EQ(drawn(), static_cast<int>(board->viewIds().size())) << "the overview shows every tile";
 }
