@@ -119,8 +119,7 @@ TEST_F(Render, AnOpaqueFillOverTheWholeStageHidesWhatLiesUnderIt) {
       {"short of the stage's edge", [&] { backdrop->setX(1); }},
       {"turned", [&] { backdrop->setRotation(1); }},
       {"inside a mask", [&] { backdrop->setMask(mask); }},
-      {"pieces that overlap and leave a gap",
-       [&] {
+      {"pieces that overlap and leave a gap", [&] {
          auto& g = static_cast<Shape&>(*backdrop).graphics();
          g.clear();
          for (int twice = 0; twice < 2; ++twice) {  // two fills: their area is more than the stage's
