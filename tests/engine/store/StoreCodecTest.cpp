@@ -141,12 +141,23 @@ TEST(StoreCodec, RecordsOfAnUnknownAliasReadAsAbsent) {
   EXPECT_EQ(out.unknownAliases, std::vector<std::string>{"StoreCard"});
 }
 
+// A record holding one value, written as a field of its own.
+struct StoreHolder : Record {
+  std::string_view alias() const override { return "StoreHolder"; }
+  void describe(Fields& f) override { f.value("held", held); }
+  Value held;
+};
+
 TEST(StoreCodec, RefusesToWriteWhatItCouldNotReadBack) {
   Value deep;
   for (int i = 0; i <= kStoreMaxDepth; ++i) deep = Value(ValueList{deep});
-  EncodedStore e = encodeStore({{"deep", deep}});
-  EXPECT_NE(e.error.find("nested"), std::string::npos) << e.error;
-  EXPECT_TRUE(e.bytes.empty());
+  auto holder = std::make_shared<StoreHolder>();
+  holder->held = deep;
+  for (const ValueMap& store : {ValueMap{{"deep", deep}}, ValueMap{{"holder", holder}}}) {
+    EncodedStore e = encodeStore(store);
+    EXPECT_NE(e.error.find("nested"), std::string::npos) << e.error;
+    EXPECT_TRUE(e.bytes.empty());
+  }
 }
 
 // Payloads built by hand, wrapped with a good header, to reach the checks behind the checksum.
