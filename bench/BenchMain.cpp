@@ -9,6 +9,7 @@
 
 #include "BenchCases.h"
 #include "BenchProcess.h"
+#include "platform/HeapSettings.h"
 
 namespace rf::bench {
 
@@ -42,6 +43,7 @@ constexpr Case kCases[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  rf::keepLargeBlocksApart();  // as the game's own program does
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == rf::bench::kLaunchChild) return rf::bench::launchChild();
   if (first == rf::bench::kIdleChild && argc == 3) return rf::bench::idleChild(argv[2]);

@@ -1,7 +1,9 @@
 #pragma once
-// Pictures for designed clips, read from the assets' images/ folder when first asked for and
-// kept. Shipped pictures are drawn at twice the stage's density, so they stay sharp on large
-// and HiDPI windows.
+// Pictures for designed clips, from the assets' images/ folder. A picture's size is read from
+// its file when a clip first asks for it, its pixels when it is first drawn or read; it is shared
+// while anything holds it, freed once nothing does, and read again when a clip asks for it
+// later. Shipped pictures are drawn at twice the stage's density, so they stay sharp on large and
+// HiDPI windows.
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ class DesktopImageSource final : public ImageSource {
  private:
   std::string folder_;
   double density_;
-  std::map<std::string, std::shared_ptr<Image>, std::less<>> cache_;
+  std::map<std::string, std::weak_ptr<Image>, std::less<>> cache_;
 };
 
 }  // namespace rf

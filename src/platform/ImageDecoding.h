@@ -10,6 +10,9 @@ namespace rf {
 
 // False with the reason in `error` when the bytes are not a picture this build can read.
 bool decodePicture(const std::vector<std::uint8_t>& bytes, PixelImage& out, std::string& error);
+// The width and height a PNG or JPEG file declares, read from its header without decoding it;
+// false when the bytes are neither or the header is cut short.
+bool pictureSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 // Multiplies colour by alpha in place (straight to premultiplied).
 void premultiply(PixelImage& image);
 // Writes premultiplied pixels as a PNG file (for screenshots); false on failure.

@@ -238,5 +238,73 @@ TEST_F(Render, BrokenNumbersDrawNothingRatherThanFail) {
   }
 }
 
+// A picture read from a file lets its pixels go once a renderer holds its copy. Presses keep
+// landing on its painted area alone, and whatever reads its pixels later gets them back.
+TEST(ImagePixels, LetGoKeepsTheCoverageAndComesBackThroughTheReload) {
+  const std::vector<std::uint8_t> file = {200, 0, 0, 255, 0, 0, 0, 0, 10, 20, 30, 40, 0, 0, 0, 0};  // 2 x 2
+  auto img = std::make_shared<Image>(2, 2, file);
+  int reloads = 0;
+  bool readable = true;
+  img->setReload([&](std::vector<std::uint8_t>& rgba) {
+    ++reloads;
+    if (readable) rgba = file;
+    return readable;
+  });
+  auto shown = std::make_shared<Bitmap>(img);
+  img->releasePixels();
+  ASSERT_FALSE(img->holdsPixels());
+  const struct {
+    double x, y;
+    bool hit;
+  } presses[] = {{0.5, 0.5, true}, {1.5, 0.5, false}, {0.5, 1.5, true}, {1.5, 1.5, false}, {2.5, 0.5, false}};
+  for (const auto& p : presses) EXPECT_EQ(shown->hitTestPoint(p.x, p.y, true), p.hit) << p.x << "," << p.y;
+  EXPECT_EQ(reloads, 0) << "hit tests need no pixels";
+
+  Image out(2, 2);
+  drawInto(out, *shown);
+  EXPECT_EQ(reloads, 1);
+  for (const auto& p : presses) EXPECT_EQ(shown->hitTestPoint(p.x, p.y, true), p.hit) << "held again";
+  img->releasePixels();
+  EXPECT_FALSE(img->holdsPixels());
+  for (const auto& p : presses) EXPECT_EQ(shown->hitTestPoint(p.x, p.y, true), p.hit) << "let go again";
+  img->pixel(0, 0);
+  EXPECT_EQ(reloads, 2);
+  EXPECT_TRUE(img->holdsPixels());
+  EXPECT_EQ(out.pixel(0, 0), (Rgba{200, 0, 0, 255}));
+  EXPECT_EQ(out.pixel(0, 1), (Rgba{10, 20, 30, 40}));
+
+  // A file gone since: the picture shows clear rather than failing or showing stale memory.
+  img->releasePixels();
+  readable = false;
+  EXPECT_EQ(img->pixel(0, 0), (Rgba{}));
+  EXPECT_FALSE(img->releasable()) << "what it shows now is its own";
+
+  // Drawing into a picture makes it its own: it keeps its pixels from then on.
+  auto drawn = std::make_shared<Image>(2, 2, file);
+  drawn->setReload([&](std::vector<std::uint8_t>& rgba) { return rgba = file, true; });
+  drawn->setPixel(1, 1, {9, 9, 9, 9});
+  drawn->releasePixels();
+  EXPECT_TRUE(drawn->holdsPixels());
+  EXPECT_EQ(drawn->pixel(1, 1), (Rgba{9, 9, 9, 9}));
+  // A picture covered all over keeps no bits, and still hits nowhere outside itself.
+  auto opaque = std::make_shared<Image>(3, 3, std::vector<std::uint8_t>(36, 255));
+  opaque->setReload([](std::vector<std::uint8_t>&) { return false; });
+  opaque->releasePixels();
+  EXPECT_EQ(opaque->alphaAt(2, 2), 255);
+  EXPECT_EQ(opaque->alphaAt(3, 0), 0);
+  EXPECT_TRUE(opaque->opaque()) << "still hides what lies under it";
+  // One never decoded yet hides nothing until its pixels are at hand.
+  auto later = Image::decodedLater(
+      3, 3, 1, [](std::vector<std::uint8_t>& rgba) { return rgba.assign(36, 255), true; });
+  EXPECT_FALSE(later->opaque());
+  EXPECT_EQ(later->alphaAt(1, 1), 255);
+  EXPECT_TRUE(later->opaque());
+  later->releasePixels();
+  EXPECT_TRUE(later->opaque());
+  auto made = Image::create(2, 2);
+  made->releasePixels();
+  EXPECT_TRUE(made->holdsPixels()) << "a picture made in code has no file to come back from";
+}
+
 }  // namespace
 }  // namespace rf

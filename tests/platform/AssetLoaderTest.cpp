@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "engine/services/AssetLoader.h"
 #include "engine/services/fakes/FakeAssetLoader.h"
 #include "platform/DesktopAssetLoader.h"
+#include "platform/DesktopImageSource.h"
 #include "platform/ImageDecoding.h"
 
 namespace rf {
@@ -92,6 +95,36 @@ TEST(DesktopAssetLoader, LoadsFilesAndPicturesOffTheGameThread) {
     EXPECT_FALSE(images[bad].ok) << bad;
     EXPECT_NE(images[bad].error, "") << bad;
   }
+  // A picture whose pixels are let go reads its file again, on the calling thread.
+  ASSERT_TRUE(images["pic.png"].reload);
+  std::vector<std::uint8_t> again;
+  ASSERT_TRUE(images["pic.png"].reload(again));
+  EXPECT_EQ(again, img.rgba);
+  dir.write("pic.png", "gone");
+  EXPECT_FALSE(images["pic.png"].reload(again));
+}
+
+TEST(DesktopImageSource, SharesAPictureWhileShownAndReadsItAgainOnceFreed) {
+  test::TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "images");
+  std::string error;
+  ASSERT_TRUE(writePng(halfClear(), (dir.path() / "images" / "pic.png").string(), error)) << error;
+  DesktopImageSource source(dir.str(), 1);
+  auto shown = source.image("pic.png");
+  EXPECT_EQ(source.image("pic.png"), shown) << "one picture for every clip that shows it";
+  EXPECT_FALSE(shown->holdsPixels()) << "decoded only when drawn or read";
+  EXPECT_EQ(shown->width(), 3);
+  EXPECT_EQ(shown->height(), 1);
+  EXPECT_EQ(shown->alphaAt(1, 0), 0);
+  EXPECT_EQ(shown->alphaAt(2, 0), 255);
+  shown->releasePixels();
+  EXPECT_EQ(shown->pixel(0, 0), (Rgba{100, 50, 25, 128})) << "read back from its file";
+  const auto id = shown->textureId();
+  shown.reset();
+  auto later = source.image("pic.png");
+  EXPECT_NE(later->textureId(), id) << "freed once nothing showed it";
+  EXPECT_EQ(later->pixel(2, 0), (Rgba{10, 20, 30, 255}));
+  EXPECT_THROW(source.image("missing.png"), MissingAsset);
 }
 
 TEST(DesktopAssetLoader, DecodesJpegAndRejectsGarbageBytes) {
@@ -114,6 +147,24 @@ TEST(DesktopAssetLoader, DecodesJpegAndRejectsGarbageBytes) {
   EXPECT_EQ(p & 0xff, 255u);
   EXPECT_FALSE(garbage.ok);
   EXPECT_NE(garbage.error, "");
+
+  // The size each header declares, as the decoder finds it; bytes cut short declare none.
+  std::string error;
+  ASSERT_TRUE(writePng(halfClear(), (dir.path() / "pic.png").string(), error)) << error;
+  for (const auto* name : {"sky.jpg", "pic.png"}) {
+    std::ifstream in(dir.path() / name, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PixelImage decoded;
+    ASSERT_TRUE(decodePicture(bytes, decoded, error)) << name;
+    int width = 0, height = 0;
+    ASSERT_TRUE(pictureSize(bytes, width, height)) << name;
+    EXPECT_EQ(width, decoded.width) << name;
+    EXPECT_EQ(height, decoded.height) << name;
+    bytes.resize(20);
+    EXPECT_FALSE(pictureSize(bytes, width, height)) << name;
+  }
+  int width = 0, height = 0;
+  EXPECT_FALSE(pictureSize({1, 2, 3, 4, 5}, width, height));
 }
 
 TEST(FakeAssetLoader, CallsBackOnThePollAndFailsUnknownPaths) {

@@ -196,5 +196,33 @@ TEST_F(GlRendering, ReusesTexturesAndUploadsChangedPictures) {
   EXPECT_EQ(renderer->textureCount(), before - 1) << "a texture is freed with its image";
 }
 
+TEST_F(GlRendering, LetsAFilesPixelsGoOnceUploadedAndDrawsThemAgainFromTheFile) {
+  const std::vector<std::uint8_t> file(8 * 8 * 4, 0x80);  // half-covered grey, premultiplied
+  auto img = std::make_shared<Image>(8, 8, file);
+  int reloads = 0;
+  img->setReload([&](std::vector<std::uint8_t>& rgba) { return ++reloads, rgba = file, true; });
+  auto made = Image::create(8, 8);
+  made->fill({0, 0, 255, 255});
+  auto b = std::make_shared<Bitmap>(img);
+  auto other = std::make_shared<Bitmap>(made);
+  other->setX(10);
+  engine.stage().addChild(b);
+  engine.stage().addChild(other);
+  PixelImage first = shoot();
+  EXPECT_FALSE(img->holdsPixels()) << "the driver holds its copy";
+  EXPECT_TRUE(made->holdsPixels()) << "a picture made in code has no file to come back from";
+  EXPECT_EQ(reloads, 0);
+  // A second renderer (a new context's) has no copy: the picture comes back from its file.
+  std::string error;
+  auto fresh = GlRenderer::create(error);
+  ASSERT_NE(fresh, nullptr) << error;
+  PixelImage again;
+  ASSERT_TRUE(fresh->renderToImage(engine.buildFrame(), 1280, 720, again, error)) << error;
+  EXPECT_EQ(reloads, 1);
+  EXPECT_FALSE(img->holdsPixels());
+  EXPECT_EQ(again.rgba, first.rgba);
+  EXPECT_NE(first.pixel(4, 4), first.pixel(100, 100)) << "the picture is drawn";
+}
+
 }  // namespace
 }  // namespace rf

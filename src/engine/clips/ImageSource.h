@@ -18,7 +18,8 @@ struct MissingAsset : std::runtime_error {
 class ImageSource {
  public:
   virtual ~ImageSource() = default;
-  // The picture at `path`; throws MissingAsset when there is none.
+  // The picture at `path`; throws MissingAsset when there is none. A source may free a picture
+  // nothing holds, so a caller keeps the pointer for as long as it reads the picture.
   virtual std::shared_ptr<Image> image(std::string_view path) = 0;
 };
 

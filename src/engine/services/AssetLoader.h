@@ -26,6 +26,9 @@ struct ImageResult {
   bool ok = false;
   std::string error;
   PixelImage image;
+  // Decodes the same file again, on the calling thread, into premultiplied rows; empty where the
+  // picture cannot be had again (bytes from elsewhere).
+  std::function<bool(std::vector<std::uint8_t>& rgba)> reload;
 };
 
 class AssetLoader {

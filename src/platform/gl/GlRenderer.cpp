@@ -6,6 +6,7 @@
 
 #include "engine/display/Image.h"
 #include "platform/DriverAllocations.h"
+#include "platform/HeapSettings.h"
 
 namespace rf {
 
@@ -205,12 +206,17 @@ bool GlRenderer::renderToImage(const RenderList& list, int width, int height, Pi
 
 void GlRenderer::paint(const RenderList& list, int x, int y, int width, int height, bool flipY) {
   stats_ = {};
+  std::size_t freedBytes = 0;
   for (std::uint64_t id : list.releasedTextures) {
     auto it = textures_.find(id);
     if (it == textures_.end()) continue;
+    freedBytes +=
+        static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
     gl_.DeleteTextures(1, &it->second.id);
     textures_.erase(it);
   }
+  // A screen's pictures gone at once: what the driver and the game freed goes back to the system.
+  if (freedBytes >= kReturnPagesAfter) returnFreePages();
   gl_.Viewport(x, y, width, height);
   gl_.Scissor(x, y, width, height);
   gl_.Enable(GL_SCISSOR_TEST);
@@ -311,7 +317,11 @@ void GlRenderer::draw(const RenderList& list, std::size_t from, std::size_t to, 
 
 GlRenderer::Texture& GlRenderer::texture(const Image& image) {
   Texture& t = textures_[image.textureId()];
-  if (t.id && t.version == image.version()) return t;
+  if (t.id && t.version == image.version()) {
+    // A picture read back on the CPU since its upload lets its pixels go again.
+    image.releasePixels();
+    return t;
+  }
   bool fresh = !t.id || t.width != image.width() || t.height != image.height();
   if (!t.id) gl_.GenTextures(1, &t.id);
   // Uploads go through a unit no batch samples, so they never unbind a texture in use.
@@ -329,6 +339,8 @@ GlRenderer::Texture& GlRenderer::texture(const Image& image) {
   t.width = image.width();
   t.height = image.height();
   ++stats_.uploads;
+  // The driver holds its copy now; a picture that can be read again from its file need not.
+  image.releasePixels();
   return t;
 }
 

@@ -42,6 +42,8 @@ class GlRenderer final : public Renderer {
   // One: a software rasteriser runs every branch of a choice among samplers for every pixel,
   // so a shader that picked one of 16 textures painted nearly ten times slower than one with one.
   static constexpr int kUnits = 1;
+  // Textures freed in one frame, in bytes, after which the heap's free pages are handed back.
+  static constexpr std::size_t kReturnPagesAfter = 8u << 20;
 
  private:
   struct GpuVertex {

@@ -12,6 +12,7 @@
 #include "platform/DesktopImageSource.h"
 #include "platform/DesktopLoop.h"
 #include "platform/DesktopServices.h"
+#include "platform/HeapSettings.h"
 #include "platform/Lifecycle.h"
 #include "platform/SdlWindow.h"
 #include "platform/TtfFontBackend.h"
@@ -69,6 +70,7 @@ int play() {
 }  // namespace
 
 int main() {
+  rf::keepLargeBlocksApart();
   try {
     int status = play();  // everything of the run is gone before SDL is
     SDL_Quit();

@@ -100,7 +100,9 @@ void DiceBattle::hideDisabled() {
 void DiceBattle::drawFace() {
   if (isAnimating) return;
   freeFace();
-  const auto& source = *ClipLibrary::current()->images().image(facePath(endValue));
+  // Held while it is read: the source keeps a picture only while something shows it.
+  const auto picture = ClipLibrary::current()->images().image(facePath(endValue));
+  const Image& source = *picture;
   auto copy = Image::create(source.width(), source.height(), source.density());
   const auto bytes = static_cast<std::size_t>(source.stride()) * static_cast<std::size_t>(source.height());
   const std::uint8_t* from = source.data();

@@ -74,7 +74,10 @@ void BitmapLoader::loadBitmap(std::string name, Done done) {
       return;
     }
     auto& pixels = result.image;  // the result is this load's alone: its pixels are taken, not copied
-    finish(std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba), BitmapLoader::kArtDensity));
+    auto image = std::make_shared<Image>(pixels.width, pixels.height, std::move(pixels.rgba),
+                                         BitmapLoader::kArtDensity);
+    image->setReload(std::move(result.reload));
+    finish(std::move(image));
   };
   const std::string path = joined(name_);
   const auto ahead = gAhead.find(path);
