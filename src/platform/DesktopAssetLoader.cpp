@@ -28,15 +28,13 @@ DesktopAssetLoader::~DesktopAssetLoader() {
   for (auto& t : threads_) t.join();
 }
 
-namespace {
-
-bool readFrom(const std::string& folder, const std::string& path, std::vector<std::uint8_t>& bytes,
-              std::string& error) {
+bool DesktopAssetLoader::readNow(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                 std::string& error) const {
   if (!isSafeAssetPath(path)) {
     error = "not a path inside the assets: " + path;
     return false;
   }
-  std::ifstream in(folder + "/" + path, std::ios::binary);
+  std::ifstream in(folder_ + "/" + path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path;
     return false;
@@ -47,23 +45,6 @@ bool readFrom(const std::string& folder, const std::string& path, std::vector<st
     return false;
   }
   return true;
-}
-
-// On the calling thread: the reload of a picture whose pixels were let go.
-bool decodeFrom(const std::string& folder, const std::string& path, std::vector<std::uint8_t>& rgba) {
-  std::vector<std::uint8_t> bytes;
-  PixelImage image;
-  std::string error;
-  if (!readFrom(folder, path, bytes, error) || !decodePicture(bytes, image, error)) return false;
-  rgba = std::move(image.rgba);
-  return true;
-}
-
-}  // namespace
-
-bool DesktopAssetLoader::readNow(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                 std::string& error) const {
-  return readFrom(folder_, path, bytes, error);
 }
 
 void DesktopAssetLoader::loadFile(std::string path, FileDone done) {
@@ -84,8 +65,8 @@ void DesktopAssetLoader::loadImage(std::string path, ImageDone done) {
     if (!r.ok && !r.error.empty() && r.error.find(path) == std::string::npos) r.error = path + ": " + r.error;
     // The file stays where it is, so a picture whose pixels were let go can be decoded again.
     if (r.ok) {
-      r.reload = [folder = folder_, path](std::vector<std::uint8_t>& rgba) {
-        return decodeFrom(folder, path, rgba);
+      r.reload = [file = folder_ + "/" + path](std::vector<std::uint8_t>& rgba) {
+        return decodePictureFile(file, rgba);
       };
     }
     return [r = std::move(r), done = std::move(done)]() mutable { done(r); };

@@ -24,13 +24,7 @@ std::shared_ptr<Image> DesktopImageSource::image(std::string_view path) {
   std::string name(path);
   if (!isSafeAssetPath(name)) throw MissingAsset("no image \"" + name + "\"");
   const std::string file = folder_ + "/" + name;
-  Image::Reload reload = [file](std::vector<std::uint8_t>& rgba) {
-    PixelImage again;
-    std::string ignored;
-    if (!decodePicture(readBytes(file), again, ignored)) return false;
-    rgba = std::move(again.rgba);
-    return true;
-  };
+  Image::Reload reload = [file](std::vector<std::uint8_t>& rgba) { return decodePictureFile(file, rgba); };
   const std::vector<std::uint8_t> bytes = readBytes(file);
   int width = 0, height = 0;
   std::shared_ptr<Image> image;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace rf {
@@ -65,6 +67,17 @@ bool jpegSize(const std::vector<std::uint8_t>& b, int& width, int& height) {
 }
 
 }  // namespace
+
+bool decodePictureFile(const std::string& file, std::vector<std::uint8_t>& rgba) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  PixelImage image;
+  std::string ignored;
+  if (!decodePicture(bytes, image, ignored)) return false;
+  rgba = std::move(image.rgba);
+  return true;
+}
 
 bool pictureSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
   return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
